@@ -25,6 +25,16 @@ ChunkSource& Source() {
 
 std::string ReadRest(std::istream& stream) {
     std::string bytes;
+    // Sizing the buffer up front, where the stream can tell its length, saves copying it as it grows.
+    const std::streampos start = stream.tellg();
+    if (start != std::streampos(-1) && stream.seekg(0, std::ios::end)) {
+        const std::streampos end = stream.tellg();
+        stream.seekg(start);
+        if (end > start) {
+            bytes.reserve(static_cast<std::size_t>(end - start));
+        }
+    }
+    stream.clear();
     std::array<char, 1 << 16> block;
     while (stream.read(block.data(), block.size()), stream.gcount() > 0) {
         bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));

@@ -3,8 +3,20 @@
 
 namespace b3d {
 
+// The lists keep their capacity, so reading model after model does not allocate afresh each time.
 void ModelLists::Clear() {
-    *this = ModelLists{};
+    keys.clear();
+    textures.clear();
+    brushes.clear();
+    vertices.clear();
+    triangles.clear();
+    boneWeights.clear();
+    nodes.clear();
+    frameCount = 0;
+    keyCount = 0;
+    vertexCount = 0;
+    triangleCount = 0;
+    weightCount = 0;
 }
 
 ModelLists& Model() {
