@@ -32,11 +32,6 @@ void ReadCountedRecords(const DumpPrinter& dump, const RecordKind& kind, std::in
         dump.Line(kind.illegalLine);
         return;
     }
-    // Grown geometrically, so that many small chunks cost no more than one big one.
-    const std::size_t needed = list.size() + static_cast<std::size_t>(records);
-    if (needed > list.capacity()) {
-        list.reserve(std::max(needed, 2 * list.capacity()));
-    }
     for (std::int64_t i = 0; i < records; ++i) {
         FieldCursor fields = TakeBytes(recordSize);
         list.push_back(decode(fields));

@@ -237,6 +237,19 @@ TEST(B3DReader, ListsKeepWhatWasReadBeforeAnError) {
     EXPECT_EQ(Model().vertices[0].x, 8);
 }
 
+// Found by fuzzing: a chunk that claims far more records than the file holds once made the
+// reader set aside memory for all of them before reading the first.
+TEST(B3DReader, RecordsClaimedBeyondTheEndOfTheFileAreReadUntilItEnds) {
+    const std::string file = "BB3D" + Int(0x7FFFFFF0) + Int(1) + "KEYS" + Int(0x7FFFFF00) + Int(0) + Int(5) + Int(6);
+    EXPECT_EQ(ReadError(file), "Error reading from stream");
+    const ModelLists& model = Model();
+    EXPECT_EQ(model.keyCount, (0x7FFFFF00 - 4) / 4);
+    ASSERT_EQ(model.keys.size(), 2u);
+    EXPECT_EQ(model.keys[1].frame, 6);
+    // Memory is taken only for records that were really read.
+    EXPECT_LT(model.keys.capacity(), 1000u);
+}
+
 TEST(B3DReader, ChunksInsideUnknownChunksAreRead) {
     TempFile file("unknown.b3d", B3DFile(1, Chunk("XTRA", Chunk("VRTS", Ints({0, 0, 0}) + Reals({6, 0, 0}))) +
                                                 Chunk("NODE", CString("next") + Reals({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))));
