@@ -1,0 +1,28 @@
+// The player camera and its full-window viewport.
+#include "engine/core/camera.h"
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+
+#include "engine/core/engine_state.h"
+
+namespace core {
+
+Ogre::Camera* CreatePlayerCamera() {
+    Ogre::RenderWindow& window = RequireWindow();
+    Ogre::Camera* camera = RequireSceneManager().createCamera("PlayerCam");
+    camera->setPosition(Ogre::Vector3(0, 10, 50));
+    camera->lookAt(Ogre::Vector3(0, 0, 0));
+    camera->setNearClipDistance(0.5f);
+    camera->setFarClipDistance(5000.0f);
+    Ogre::Viewport* viewport = window.addViewport(camera, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+    State().viewport = viewport;
+    // Computed in double and handed over as float: an 800 x 600 window gives 1.3333334.
+    double aspect = static_cast<double>(viewport->getActualWidth()) / viewport->getActualHeight();
+    camera->setAspectRatio(static_cast<float>(aspect));
+    return camera;
+}
+
+}  // namespace core

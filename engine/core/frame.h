@@ -1,0 +1,16 @@
+// One rendered frame and the size of the window it is drawn in.
+#pragma once
+
+namespace core {
+
+// Dispatches the window's pending messages, then fires frame-started, updates every render target
+// and fires frame-ended. 1 when every frame listener agreed to go on, -1 otherwise.
+int RenderFrame();
+
+int DisplayWidth();
+int DisplayHeight();
+
+// Writes the window's contents to `fileName`; 1 on success. Throws when the file cannot be written.
+int SaveScreenshot(const char* fileName);
+
+}  // namespace core

@@ -1,0 +1,62 @@
+// Scene managers: creation, the current one, and its ambient light and shadows.
+#include "engine/core/scene_manager.h"
+
+#include <OgreOverlaySystem.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+#include <unordered_set>
+
+#include "engine/core/engine_state.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kGenericInstanceName = "GenericSMInstance";
+
+bool MadeByTheEngine(Ogre::SceneManager* manager) {
+    if (State().root == nullptr) return false;
+    for (const auto& [name, known] : State().root->getSceneManagers()) {
+        if (known == manager) return true;
+    }
+    return false;
+}
+
+// Overlays draw in every scene the window shows, so each scene manager gets the overlay system once.
+// A handle that the engine did not make is stored as given but never touched.
+void ShowOverlaysIn(Ogre::SceneManager* manager) {
+    static std::unordered_set<Ogre::SceneManager*> withOverlays;
+    if (State().overlaySystem == nullptr || !MadeByTheEngine(manager)) return;
+    if (withOverlays.insert(manager).second) manager->addRenderQueueListener(State().overlaySystem);
+}
+
+}  // namespace
+
+void CreateGenericSceneManager() {
+    MakeCurrent(RequireRoot().createSceneManager(Ogre::ST_GENERIC, kGenericInstanceName));
+}
+
+void MakeCurrent(Ogre::SceneManager* manager) {
+    State().sceneManager = manager;
+    ShowOverlaysIn(manager);
+}
+
+void SetAmbientLight(float red, float green, float blue) {
+    RequireSceneManager().setAmbientLight(Ogre::ColourValue(red, green, blue, 1.0f));
+}
+
+int ShadowTechniqueFor(int shadowType) {
+    switch (shadowType) {
+        case 1: return Ogre::SHADOWTYPE_TEXTURE_MODULATIVE;
+        case 2: return Ogre::SHADOWTYPE_STENCIL_MODULATIVE;
+        case 3: return Ogre::SHADOWTYPE_STENCIL_ADDITIVE;
+        default: return shadowType;
+    }
+}
+
+void SetShadowType(int shadowType) {
+    RequireSceneManager().setShadowTechnique(static_cast<Ogre::ShadowTechnique>(ShadowTechniqueFor(shadowType)));
+}
+
+}  // namespace core

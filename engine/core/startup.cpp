@@ -1,0 +1,81 @@
+// Brings the rendering engine up from "plugins.cfg", "ogre.cfg" and "resources.cfg".
+#include "engine/core/startup.h"
+
+#include <OgreBitesConfigDialog.h>
+#include <OgreLogManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreWindowEventUtilities.h>
+#include <X11/Xlib.h>
+
+#include <filesystem>
+
+#include "engine/core/engine_state.h"
+#include "engine/core/resource_locations.h"
+#include "engine/gui/input_reader.h"
+#include "platform/runtime_error.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kPluginsFile = "plugins.cfg";
+constexpr const char* kConfigFile = "ogre.cfg";
+constexpr const char* kLogFile = "Ogre.log";
+constexpr const char* kResourcesFile = "resources.cfg";
+constexpr const char* kWindowTitle = "OGRE Render Window";
+
+// The dialog and the window both need an X display; without one the toolkit behind the dialog
+// would end the process instead of failing.
+void RequireDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        throw platform::RuntimeError("cannot open the X display \"" + std::string(XDisplayName(nullptr)) +
+                                     "\": set DISPLAY or start Xvfb");
+    }
+    XCloseDisplay(display);
+}
+
+void RequirePluginsFile() {
+    if (!std::filesystem::exists(kPluginsFile)) {
+        throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" not found in " +
+                                     std::filesystem::current_path().string() + ": no render system to start");
+    }
+}
+
+// The engine's own log without echo to standard output, so that the host's console stays the host's.
+void OpenEngineLog() {
+    if (Ogre::LogManager::getSingletonPtr() != nullptr) return;
+    auto* logs = new Ogre::LogManager();
+    logs->createLog(kLogFile, true, false, false);
+}
+
+}  // namespace
+
+int StartEngine() {
+    EngineState& state = State();
+    if (state.root != nullptr) throw platform::RuntimeError("the engine is already started");
+    RequireDisplay();
+    RequirePluginsFile();
+    OpenEngineLog();
+
+    state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);
+    if (state.root->getAvailableRenderers().empty()) {
+        throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");
+    }
+    if (!state.root->showConfigDialog(OgreBites::getNativeConfigDialog())) return -1;
+
+    AddResourceLocations(kResourcesFile);
+    // Overlays need their system before the window exists.
+    state.overlaySystem = new Ogre::OverlaySystem();
+    state.window = state.root->initialise(true, kWindowTitle);
+    // Resizes and the close button arrive as X messages that only the pump dispatches.
+    OgreBites::WindowEventUtilities::_addRenderWindow(state.window);
+    state.unbufferedInput = new gui::InputReader(gui::InputDevicesOf(*state.window));
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    return 1;
+}
+
+}  // namespace core

@@ -1,0 +1,34 @@
+// Snapshots of the shared devices, one per reader.
+#include "engine/gui/input_reader.h"
+
+#include <OIS.h>
+
+namespace gui {
+
+InputReader::InputReader(InputDevices& devices) : devices_(devices) {
+    devices_.AddMotionSink(&pending_);
+}
+
+InputReader::~InputReader() {
+    devices_.RemoveMotionSink(&pending_);
+}
+
+void InputReader::Capture() {
+    devices_.Capture();
+    devices_.Keyboard().copyKeyStates(keys_.data());
+    buttons_ = devices_.Mouse().getMouseState().buttons;
+    relX_ = pending_.x;
+    relY_ = pending_.y;
+    pending_ = PendingMotion{};
+}
+
+bool InputReader::KeyDown(int keyCode) const {
+    return keyCode >= 0 && keyCode < static_cast<int>(keys_.size()) && keys_[keyCode] != 0;
+}
+
+bool InputReader::MouseButton(int button) const {
+    int index = button & 0xFF;
+    return index < 32 && (buttons_ & (1 << index)) != 0;
+}
+
+}  // namespace gui

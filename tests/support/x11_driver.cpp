@@ -1,0 +1,58 @@
+// xdotool and the configuration dialog.
+#include "tests/support/x11_driver.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace testing_support {
+
+namespace {
+
+// The dialog is 500 x 380; these are its buttons' centres from its top left.
+constexpr int kAcceptX = 446, kAcceptY = 352;
+constexpr int kCancelX = 376, kCancelY = 352;
+constexpr const char* kDialogTitle = "Rendering Settings";
+
+}  // namespace
+
+std::string Run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+    if (auto newline = output.find('\n'); newline != std::string::npos) output.resize(newline);
+    return output;
+}
+
+std::string WaitForWindow(const std::string& title, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::string id = Run("xdotool search --onlyvisible --name '^" + title + "$'");
+        if (!id.empty()) return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+DialogAnswerer::DialogAnswerer(DialogButton button) {
+    worker_ = std::thread([button] {
+        std::string dialog = WaitForWindow(kDialogTitle, 30);
+        int x = button == DialogButton::Accept ? kAcceptX : kCancelX;
+        int y = button == DialogButton::Accept ? kAcceptY : kCancelY;
+        for (int attempt = 0; attempt < 50 && !dialog.empty(); ++attempt) {
+            Run("xdotool mousemove --window " + dialog + " " + std::to_string(x) + " " + std::to_string(y) +
+                " click 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            dialog = Run("xdotool search --onlyvisible --name '^" + std::string(kDialogTitle) + "$'");
+        }
+    });
+}
+
+DialogAnswerer::~DialogAnswerer() {
+    worker_.join();
+}
+
+}  // namespace testing_support
