@@ -38,6 +38,11 @@ typedef struct QuaternionRecord {
 #define QUILLON_EXPORT(Result, Name, Parameters) QUILLON_API Result Name Parameters;
 #define QUILLON_EXPORT_DECLARES
 #endif
+/* The video functions are also built alone into the video-only library, whose table lists just them. */
+#ifndef QUILLON_VIDEO_EXPORT
+#define QUILLON_VIDEO_EXPORT QUILLON_EXPORT
+#define QUILLON_VIDEO_EXPORT_DEFAULTED
+#endif
 
 /* ---- Engine start-up, window and frame rendering ------------------------------------------ */
 
@@ -64,6 +69,10 @@ QUILLON_EXPORT(void, SetShadowType, (int32_t shadowType))
 /// Writes what the render window shows to an image file whose type follows its extension (".png"). 1 written, 0 failed (the log says why).
 QUILLON_EXPORT(int32_t, SaveScreenshot, (const char* fileName))
 
+#ifdef QUILLON_VIDEO_EXPORT_DEFAULTED
+#undef QUILLON_VIDEO_EXPORT_DEFAULTED
+#endif
+#undef QUILLON_VIDEO_EXPORT
 #ifdef QUILLON_EXPORT_DECLARES
 #undef QUILLON_EXPORT_DECLARES
 #endif
