@@ -1,7 +1,7 @@
 /* A host written in plain C: binds the engine library at run time by decorated names, as hosts in
  * other languages do, and checks what the binding promises. Needs no display: it calls only
  * functions that run no engine code. */
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 #include <stdint.h>
 #include <stdio.h>
 #include <unistd.h>
