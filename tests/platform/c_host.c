@@ -1,9 +1,9 @@
 /* A host written in plain C: binds the engine library at run time by decorated names, as hosts in
  * other languages do, and checks what the binding promises. Needs no display: it calls only
  * functions that run no engine code. */
-#define _DEFAULT_SOURCE
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "platform/windows_loader.h"
