@@ -57,9 +57,9 @@ void OpenEngineLog() {
 int StartEngine() {
     EngineState& state = State();
     if (state.root != nullptr) throw platform::RuntimeError("the engine is already started");
+    OpenEngineLog();
     RequireDisplay();
     RequirePluginsFile();
-    OpenEngineLog();
 
     state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);
     if (state.root->getAvailableRenderers().empty()) {

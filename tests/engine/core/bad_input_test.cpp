@@ -1,0 +1,52 @@
+// Start-up with broken configuration: a clear message in the log and on standard error, -1, no crash.
+#include <cstdlib>
+
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+using testing_support::DialogButton;
+
+struct BrokenStart {
+    const char* name;
+    void (*breakIt)(const testing_support::WorkingFolder&);
+    bool dialogShown;
+    const char* message;
+};
+
+void PrintTo(const BrokenStart& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class BadInput : public EngineTest, public ::testing::WithParamInterface<BrokenStart> {};
+
+TEST_P(BadInput, StartFailsWithAMessageInTheLogAndOnStandardError) {
+    GetParam().breakIt(folder_);
+    ::testing::internal::CaptureStderr();
+    int started = GetParam().dialogShown ? StartEngine(DialogButton::Accept) : InitOgre();
+    std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(started, -1);
+    EXPECT_NE(stderrText.find(GetParam().message), std::string::npos) << stderrText;
+    EXPECT_NE(folder_.Read("Ogre.log").find(GetParam().message), std::string::npos);
+    // No window was made; the exports that need one answer their neutral result instead of crashing.
+    EXPECT_EQ(InitCamera(), 0u);
+    EXPECT_EQ(DisplayWidth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, BadInput,
+    ::testing::Values(
+        BrokenStart{"MissingPluginsFile", [](const auto& folder) { folder.Remove("plugins.cfg"); }, false,
+                    "\"plugins.cfg\" not found"},
+        BrokenStart{"PluginsWithoutRenderSystem", [](const auto& folder) { folder.Write("plugins.cfg", "# none\n"); },
+                    false, "loads no render system"},
+        BrokenStart{"NoDisplay", [](const auto&) { setenv("DISPLAY", ":987", 1); }, false,
+                    "cannot open the X display \":987\""},
+        BrokenStart{"MissingResourcesFile", [](const auto& folder) { folder.Remove("resources.cfg"); }, true,
+                    "\"resources.cfg\" not found"},
+        BrokenStart{"UnknownArchiveType",
+                    [](const auto& folder) { folder.Write("resources.cfg", "[General]\nTarball=media.tar\n"); }, true,
+                    "section [General], Tarball \"media.tar\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

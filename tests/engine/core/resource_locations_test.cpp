@@ -1,0 +1,79 @@
+// Reading "resources.cfg": separators, trimming, sections without settings, unknown archive types.
+#include <gtest/gtest.h>
+
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+
+#include "engine/core/resource_locations.h"
+#include "platform/runtime_error.h"
+#include "tests/support/working_folder.h"
+
+namespace {
+
+// A root without plug-ins or window: enough for resource groups.
+class ResourceLocations : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { root_ = new Ogre::Root("", "", "resources-test.log"); }
+
+    // The locations of `group`, as archive type and name.
+    static std::vector<std::pair<std::string, std::string>> LocationsOf(const std::string& group) {
+        std::vector<std::pair<std::string, std::string>> found;
+        if (!Ogre::ResourceGroupManager::getSingleton().resourceGroupExists(group)) return found;
+        for (const auto& location : Ogre::ResourceGroupManager::getSingleton().getResourceLocationList(group)) {
+            found.emplace_back(location.archive->getType(), location.archive->getName());
+        }
+        return found;
+    }
+
+    testing_support::WorkingFolder folder_;
+    static Ogre::Root* root_;
+};
+
+Ogre::Root* ResourceLocations::root_ = nullptr;
+
+TEST_F(ResourceLocations, ColonEqualsAndTabSeparateKeyFromValueAlike) {
+    folder_.Write("resources.cfg",
+                  "[Equals]\nFileSystem=media/materials\n"
+                  "[Colon]\nFileSystem:media/materials\n"
+                  "[Tab]\nFileSystem\tmedia/materials\n"
+                  "[Spaced]\n  FileSystem = media/materials  \n");
+    core::AddResourceLocations("resources.cfg");
+    for (const char* group : {"Equals", "Colon", "Tab", "Spaced"}) {
+        auto locations = LocationsOf(group);
+        ASSERT_EQ(locations.size(), 1u) << group;
+        EXPECT_EQ(locations[0].first, "FileSystem") << group;
+        EXPECT_EQ(locations[0].second, "media/materials") << group;
+    }
+}
+
+TEST_F(ResourceLocations, SectionsWithoutSettingsAddNoLocation) {
+    folder_.Write("resources.cfg", "[Empty]\n[AlsoEmpty]\n# only a comment\n");
+    EXPECT_NO_THROW(core::AddResourceLocations("resources.cfg"));
+    EXPECT_TRUE(LocationsOf("Empty").empty());
+    EXPECT_TRUE(LocationsOf("AlsoEmpty").empty());
+}
+
+TEST_F(ResourceLocations, EverySettingOfASectionIsOneNonRecursiveLocation) {
+    folder_.Write("resources.cfg", "[Two]\nFileSystem=media\nFileSystem=media/materials\n");
+    core::AddResourceLocations("resources.cfg");
+    auto locations = LocationsOf("Two");
+    ASSERT_EQ(locations.size(), 2u);
+    EXPECT_EQ(locations[0].second, "media");
+    EXPECT_EQ(locations[1].second, "media/materials");
+    // Non-recursive: the material file one folder down is not found through "media".
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Two");
+    EXPECT_EQ(Ogre::ResourceGroupManager::getSingleton().findResourceNames("Two", "*.material")->size(), 1u);
+}
+
+TEST_F(ResourceLocations, UnknownArchiveTypeAndMissingFileAreNamedInTheError) {
+    folder_.Write("resources.cfg", "[Odd]\nTarball=things.tar\n");
+    try {
+        core::AddResourceLocations("resources.cfg");
+        FAIL() << "an unknown archive type must be refused";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_NE(std::string(error.what()).find("section [Odd], Tarball \"things.tar\""), std::string::npos);
+    }
+    EXPECT_THROW(core::AddResourceLocations("missing.cfg"), platform::RuntimeError);
+}
+
+}  // namespace
