@@ -1,0 +1,70 @@
+// One frame through the Render3D export next to the same frame driven directly through the engine.
+#include <benchmark/benchmark.h>
+
+#include <OgreManualObject.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+#include <cstdio>
+
+#include "bench/support/ratio_reporter.h"
+#include "quillon.h"
+#include "tests/support/private_display.h"
+#include "tests/support/working_folder.h"
+#include "tests/support/x11_driver.h"
+
+namespace {
+
+// A small scene: a grid of coloured squares in front of the camera.
+void BuildSmallScene() {
+    auto& scene = *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    const char* materials[] = {"Quillon/Red", "Quillon/Green", "Quillon/Blue"};
+    for (int i = 0; i < 25; ++i) {
+        Ogre::ManualObject* square = scene.createManualObject("Square" + std::to_string(i));
+        square->begin(materials[i % 3], Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        float x = static_cast<float>(i % 5 - 2) * 6, y = static_cast<float>(i / 5 - 2) * 6;
+        square->position(x - 2, y - 2, 0);
+        square->position(x + 2, y - 2, 0);
+        square->position(x + 2, y + 2, 0);
+        square->position(x - 2, y + 2, 0);
+        square->quad(0, 1, 2, 3);
+        square->end();
+        scene.getRootSceneNode()->createChildSceneNode()->attachObject(square);
+    }
+}
+
+void Render3DExport(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Render3D());
+}
+BENCHMARK(Render3DExport)->Unit(benchmark::kMicrosecond);
+
+void FrameThroughTheEngine(benchmark::State& state) {
+    Ogre::Root& root = Ogre::Root::getSingleton();
+    for (auto _ : state) {
+        root._fireFrameStarted();
+        root._updateAllRenderTargets();
+        benchmark::DoNotOptimize(root._fireFrameEnded());
+    }
+}
+BENCHMARK(FrameThroughTheEngine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    testing_support::PrivateDisplay display;
+    testing_support::WorkingFolder folder;
+    {
+        testing_support::DialogAnswerer answer(testing_support::DialogButton::Accept);
+        if (InitOgre() != 1) {
+            std::fprintf(stderr, "the engine did not start; see %s/Ogre.log\n", folder.Path().c_str());
+            return 1;
+        }
+    }
+    CreateSceneMan();
+    InitCamera();
+    BuildSmallScene();
+    bench_support::RatioReporter reporter({std::pair<std::string, std::string>{"Render3DExport", "FrameThroughTheEngine"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return 0;
+}

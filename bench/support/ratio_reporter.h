@@ -1,0 +1,38 @@
+// A console reporter that also prints how much slower one benchmark is than its baseline.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench_support {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Each pair names a measured benchmark and the baseline it is compared with.
+    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        for (const auto& [measured, baseline] : pairs_) {
+            if (times_.count(measured) && times_.count(baseline) && times_[baseline] > 0) {
+                GetOutputStream() << "ratio " << measured << " / " << baseline << ": "
+                                  << times_[measured] / times_[baseline] << "\n";
+            }
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> pairs_;
+    std::map<std::string, double> times_;
+};
+
+}  // namespace bench_support
