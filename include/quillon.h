@@ -68,6 +68,194 @@ QUILLON_EXPORT(void, AmbientLight, (float red, float green, float blue))
 QUILLON_EXPORT(void, SetShadowType, (int32_t shadowType))
 /// Writes what the render window shows to an image file whose type follows its extension (".png"). 1 written, 0 failed (the log says why).
 QUILLON_EXPORT(int32_t, SaveScreenshot, (const char* fileName))
+/// Second start-up step for hosts that never create a scene manager: makes "GenericSMInstance" current (creating it) when no scene manager is current.
+QUILLON_EXPORT(void, InitOgre2, (void))
+/// Destroys every node, entity and light of the current scene; cameras and their viewports stay.
+QUILLON_EXPORT(void, ClearScene, (void))
+/// Sets the current scene's fog: colour (0 to 1); a density above 0 gives exponential fog, else an end beyond the start gives linear fog from start to end, else no fog.
+QUILLON_EXPORT(void, SetFog, (float red, float green, float blue, float density, float linearStart, float linearEnd))
+
+/* ---- Scene nodes, entities and lights ---------------------------------------------------- */
+
+/// Creates a named node under the current scene's root, at the origin, unturned. The node, or 0 when the name is taken (the log says why).
+QUILLON_EXPORT(EngineHandle, CreateSceneNode, (const char* name))
+/// Creates a named child of the given node at its origin, unturned. The node, or 0 when the name is taken.
+QUILLON_EXPORT(EngineHandle, NodeAddChild, (EngineHandle parentNode, const char* name))
+/// Destroys the current scene's node of that name; its objects are detached and live on, its children drop out of the scene.
+QUILLON_EXPORT(void, DestroyNode, (const char* name))
+/// Creates an entity of the named mesh (loaded from the resource locations on first use). The entity, or 0 when the name is taken or the mesh cannot be found. Drawn only once attached to a node.
+QUILLON_EXPORT(EngineHandle, CreateEntity, (const char* entityName, const char* meshName))
+/// Detaches the entity from its node and destroys it.
+QUILLON_EXPORT(void, DestroyEntity, (EngineHandle entity))
+/// Attaches an entity, light or camera to a node; it follows the node from then on.
+QUILLON_EXPORT(void, AttachObject, (EngineHandle node, EngineHandle object))
+/// Sets the node's position relative to its parent.
+QUILLON_EXPORT(void, PositionNode, (EngineHandle node, float x, float y, float z))
+/// Sets the node's scale factors; they replace the previous ones.
+QUILLON_EXPORT(void, NodeScale, (EngineHandle node, float x, float y, float z))
+/// Gives every part of the entity the named material; a material that does not exist leaves the entity as it was.
+QUILLON_EXPORT(void, EntitySetMaterial, (EngineHandle entity, const char* materialName))
+/// Sets whether the entity casts shadows (any non-zero value: yes).
+QUILLON_EXPORT(void, EntityCastShadows, (EngineHandle entity, int32_t casts))
+/// Shows (non-zero) or hides (0) the entity.
+QUILLON_EXPORT(void, EntityVisible, (EngineHandle entity, int32_t visible))
+/// Creates a flat mesh facing up through the origin: width along X, height along Z, 20 x 20 quads, texture repeated 5 times each way. Show it with CreateEntity.
+QUILLON_EXPORT(void, CreatePlane, (float width, float height, const char* meshName))
+/// Creates a point light. The light, or 0 when the name is taken.
+QUILLON_EXPORT(EngineHandle, CreateOmniLight, (const char* name))
+/// Detaches the light from its node and destroys it.
+QUILLON_EXPORT(void, DestroyLight, (EngineHandle light))
+/// Sets the light's position (relative to its node when attached).
+QUILLON_EXPORT(void, PositionLight, (EngineHandle light, float x, float y, float z))
+/// Sets the light's diffuse colour (0 to 1).
+QUILLON_EXPORT(void, LightDiffuse, (EngineHandle light, float red, float green, float blue))
+/// Sets the light's specular colour (0 to 1).
+QUILLON_EXPORT(void, LightSpecular, (EngineHandle light, float red, float green, float blue))
+
+/* ---- Orientation, transforms and cameras -------------------------------------------------- */
+/* Euler angles (first, second, third) make the rotation Rx(second) * Ry(first) * Rz(third): the
+ * first angle turns about Y, the second about X, the third about Z. */
+
+/// Sets the camera's position.
+QUILLON_EXPORT(void, PositionCamera, (EngineHandle camera, float x, float y, float z))
+/// Turns the camera to look at the point.
+QUILLON_EXPORT(void, CameraLookAt, (EngineHandle camera, float x, float y, float z))
+/// Points the camera along the vector.
+QUILLON_EXPORT(void, CameraDirection, (EngineHandle camera, float x, float y, float z))
+/// Moves the camera along its own axes: x to its right, y up, -z forward.
+QUILLON_EXPORT(void, CameraMoveRelative, (EngineHandle camera, float x, float y, float z))
+/// Fixes (non-zero) the camera's yaw axis at world Y, or frees it (0).
+QUILLON_EXPORT(void, CameraFixedAxis, (EngineHandle camera, int32_t fixed))
+/// Fixes (non-zero) the node's yaw axis at world Y, or frees it (0); a fixed axis stays upright when the node turns towards a point.
+QUILLON_EXPORT(void, NodeFixedAxis, (EngineHandle node, int32_t fixed))
+/// Turns the node so that its -Z axis points at the world point.
+QUILLON_EXPORT(void, NodeLookAtLocal, (EngineHandle node, float x, float y, float z))
+/// The x of the camera's position.
+QUILLON_EXPORT(float, CameraX, (EngineHandle camera))
+/// The y of the camera's position.
+QUILLON_EXPORT(float, CameraY, (EngineHandle camera))
+/// The z of the camera's position.
+QUILLON_EXPORT(float, CameraZ, (EngineHandle camera))
+/// The x of the node's position relative to its parent.
+QUILLON_EXPORT(float, NodeX, (EngineHandle node))
+/// The y of the node's position relative to its parent.
+QUILLON_EXPORT(float, NodeY, (EngineHandle node))
+/// The z of the node's position relative to its parent.
+QUILLON_EXPORT(float, NodeZ, (EngineHandle node))
+/// Turns the camera about its own X axis by the angle (degrees), adding to its turn.
+QUILLON_EXPORT(void, CameraPitch, (EngineHandle camera, float angle))
+/// Turns the camera about its yaw axis (the fixed one while fixed, else its own Y) by the angle.
+QUILLON_EXPORT(void, CameraYaw, (EngineHandle camera, float angle))
+/// The same as CameraYaw under a second name: turns about the yaw axis.
+QUILLON_EXPORT(void, CameraRoll, (EngineHandle camera, float angle))
+/// Turns the node about its own X axis by the angle (degrees).
+QUILLON_EXPORT(void, NodePitch, (EngineHandle node, float angle))
+/// Turns the node about its own Y axis (its fixed yaw axis while fixed) by the angle.
+QUILLON_EXPORT(void, NodeYaw, (EngineHandle node, float angle))
+/// Turns the node about its own Z axis by the angle.
+QUILLON_EXPORT(void, NodeRoll, (EngineHandle node, float angle))
+/// Replaces the camera's orientation by the Euler rotation of the three angles (degrees).
+QUILLON_EXPORT(void, CameraRotate, (EngineHandle camera, float first, float second, float third))
+/// Replaces the node's orientation relative to its parent by the Euler rotation of the three angles.
+QUILLON_EXPORT(void, NodeRotateLocal, (EngineHandle node, float first, float second, float third))
+/// Turns the node further by the Euler rotation of the three angles, taken about the world's axes.
+QUILLON_EXPORT(void, NodeRotateWorld, (EngineHandle node, float first, float second, float third))
+/// Sets the node's orientation relative to its parent to the quaternion (w, x, y, z).
+QUILLON_EXPORT(void, NodeQuatDirect, (EngineHandle node, float w, float x, float y, float z))
+/// Sets the node's orientation relative to its parent from a quaternion record.
+QUILLON_EXPORT(void, NodeSetQuat, (EngineHandle node, const QuaternionRecord* quaternion))
+/// Sets the camera's orientation from a quaternion record.
+QUILLON_EXPORT(void, CameraSetQuat, (EngineHandle camera, const QuaternionRecord* quaternion))
+/// The camera's orientation in a new record that the library owns and never frees; 0 on error.
+QUILLON_EXPORT(QuaternionRecord*, CameraQuat, (EngineHandle camera))
+/// The node's orientation in world space in a new record that the library owns and never frees; 0 on error.
+QUILLON_EXPORT(QuaternionRecord*, NodeQuatWorld, (EngineHandle node))
+/// Writes the pitch, yaw and roll of the node's orientation relative to its parent into the rotation result.
+QUILLON_EXPORT(void, NodeRotation, (EngineHandle node))
+/// Writes the pitch, yaw and roll of the camera's orientation into the rotation result.
+QUILLON_EXPORT(void, CameraRotation, (EngineHandle camera))
+/// The rotation result's pitch in degrees; kept until NodeRotation or CameraRotation runs again.
+QUILLON_EXPORT(float, RotationPitch, (void))
+/// The rotation result's yaw in degrees, from -90 to 90.
+QUILLON_EXPORT(float, RotationYaw, (void))
+/// The rotation result's roll in degrees.
+QUILLON_EXPORT(float, RotationRoll, (void))
+/// Writes into the transform result the point (x, y, z) of the node's own frame, expressed in its parent's frame (position + orientation * point; scale not applied).
+QUILLON_EXPORT(void, TFormNode, (float x, float y, float z, EngineHandle node))
+/// The transform result's x; kept until TFormNode runs again.
+QUILLON_EXPORT(float, TFormX, (void))
+/// The transform result's y.
+QUILLON_EXPORT(float, TFormY, (void))
+/// The transform result's z.
+QUILLON_EXPORT(float, TFormZ, (void))
+/// The camera's vertical field of view in whole degrees, truncated (a view set to 60 may read 59).
+QUILLON_EXPORT(int32_t, GetCameraFov, (EngineHandle camera))
+/// Sets the camera's vertical field of view in degrees.
+QUILLON_EXPORT(void, SetCameraFov, (EngineHandle camera, float angle))
+/// Removes the camera from its scene; a viewport that showed it shows nothing from then on.
+QUILLON_EXPORT(void, DestroyCamera, (EngineHandle camera))
+
+/* ---- Input ---------------------------------------------------------------------------------- */
+
+/// Reads the keyboard and mouse state that KeyDown, MouseButton, MouseRelX and MouseRelY answer from until the next capture; nothing else captures it.
+QUILLON_EXPORT(void, CaptureInput, (void))
+/// 1 when the key with this scan code (1 Escape, 2-11 digits 1-0, 16-25 Q-P, 28 Enter, 30-38 A-L, 44-50 Z-M, 57 Space, 59-68 F1-F10, 200/203/205/208 arrows) was down at the last capture, else 0.
+QUILLON_EXPORT(int32_t, KeyDown, (int32_t keyCode))
+/// 1 when the mouse button (0 left, 1 right, 2 middle; low 8 bits count) was down at the last capture, else 0.
+QUILLON_EXPORT(int32_t, MouseButton, (int32_t button))
+/// The mouse movement along X between the last two captures, in pixels (right is positive).
+QUILLON_EXPORT(int32_t, MouseRelX, (void))
+/// The mouse movement along Y between the last two captures, in pixels (down is positive).
+QUILLON_EXPORT(int32_t, MouseRelY, (void))
+
+/* ---- GUI windows, buttons and the event queue ---------------------------------------------- */
+
+/// Starts the GUI over the render window (look "TaharezLook", font "Tahoma-12", root window "Sheet", log "CEGUI.log") and feeds it the window's mouse and keys inside Render3D, where Escape makes Render3D answer -1 from then on. 1 started, 0 failed ("CEGUI.log" and the log say why).
+QUILLON_EXPORT(int32_t, InitGui, (EngineHandle camera))
+/// The GUI root window "Sheet" that other windows hang under; 0 before InitGui.
+QUILLON_EXPORT(EngineHandle, GuiRoot, (void))
+/// The GUI mouse cursor's x position in pixels.
+QUILLON_EXPORT(float, GuiX, (void))
+/// The GUI mouse cursor's y position in pixels.
+QUILLON_EXPORT(float, GuiY, (void))
+/// Creates a frame window titled (and named) `title` at (x, y) with the given size, all as fractions of the parent; it queues event 1 when the mouse enters it and 2 when it leaves. The new window; 0 when the name is taken or the parent is no GUI window (the logs say why).
+QUILLON_EXPORT(EngineHandle, MakeWindow, (float x, float y, float width, float height, const char* title, EngineHandle parent))
+/// Creates a push button labelled (and named) `caption`, placed like MakeWindow; it queues event 3 when clicked. The new button; 0 on failure as for MakeWindow.
+QUILLON_EXPORT(EngineHandle, CreateButton, (float x, float y, float width, float height, const char* caption, EngineHandle parent))
+/// 1 when the GUI queued an event since the last call or MakeWindow (and lowers the flag), else 0.
+QUILLON_EXPORT(int32_t, CheckEvent, (void))
+/// Starts a pass over the queued GUI events, newest first.
+QUILLON_EXPORT(void, GrabEvents, (void))
+/// The next GUI event of the pass; 0 at the end and on every call after it until GrabEvents (or before any GrabEvents, or after ClearEvents).
+QUILLON_EXPORT(EngineHandle, NextEvent, (void))
+/// The GUI window (frame window or button) that raised the event.
+QUILLON_EXPORT(EngineHandle, EventId, (EngineHandle event))
+/// The event's type: 1 mouse entered, 2 mouse left, 3 button clicked.
+QUILLON_EXPORT(int32_t, EventType, (EngineHandle event))
+/// Discards every queued GUI event; event handles handed out before are invalid afterwards.
+QUILLON_EXPORT(void, ClearEvents, (void))
+
+/* ---- Video frame grabbing -------------------------------------------------------------------
+ * These need no engine start-up. Call InitAvi, then OpenAvi; while the video is open, AviLength
+ * and GrabFrame in any order; then CloseAvi, after which the next video needs InitAvi again.
+ * A grabbed frame is 256 x 256 pixels whatever the video's size (both axes stretched), 3 bytes a
+ * pixel in the order blue, green, red, rows of 768 bytes stored bottom-up (the first row is the
+ * bottom of the picture): 196,608 bytes that the library owns. */
+
+/// Starts the video reader.
+QUILLON_VIDEO_EXPORT(void, InitAvi, (void))
+/// Opens the first video stream of a file, replacing the open one. 1 open and decodable, 0 the file cannot be read, holds no video or the reader is not started (nothing changes then).
+QUILLON_VIDEO_EXPORT(int32_t, OpenAvi, (const char* fileName))
+/// The open video's length in frames (positions 0 to length - 1); 0 when none is open.
+QUILLON_VIDEO_EXPORT(int32_t, AviLength, (void))
+/// Decodes the frame at a position into the open video's one picture buffer and returns its address, the same for every grab until CloseAvi; 0 when no video is open or the position holds no frame.
+QUILLON_VIDEO_EXPORT(const uint8_t*, GrabFrame, (int32_t position))
+/// Closes the open video and stops the video reader.
+QUILLON_VIDEO_EXPORT(void, CloseAvi, (void))
+/// The open video's own picture width in pixels; 0 when none is open.
+QUILLON_VIDEO_EXPORT(int32_t, AviWidth, (void))
+/// The open video's own picture height in pixels; 0 when none is open.
+QUILLON_VIDEO_EXPORT(int32_t, AviHeight, (void))
 
 #ifdef QUILLON_VIDEO_EXPORT_DEFAULTED
 #undef QUILLON_VIDEO_EXPORT_DEFAULTED

@@ -1,0 +1,49 @@
+// The process-wide video grabber behind the video exports: start, open, grab by position, close.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/content/video/avi_stream.h"
+#include "engine/content/video/draw_dib.h"
+#include "engine/content/video/frame_getter.h"
+#include "engine/content/video/video_frame.h"
+
+namespace video {
+
+class VideoGrabber {
+public:
+    // Starts the reader; a video can be opened only after this.
+    void Init();
+    // Opens the file's first video stream, replacing the open one. False when the file cannot be
+    // read, holds no video stream or no decoder knows its format; then nothing changes. Throws
+    // platform::RuntimeError when the reader is not started.
+    bool Open(const std::string& fileName);
+    // Frames of the open video; 0 when none is open.
+    std::int32_t Length() const;
+    // The open video's own picture size; 0 when none is open.
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+    // Decodes the frame at a position into the open video's one picture and returns it. The
+    // picture's address stays the same until the video is closed or replaced. Throws
+    // platform::RuntimeError when no video is open or the position holds no decodable frame.
+    const VideoFrame& Grab(std::int32_t position);
+    // Releases the open video and stops the reader.
+    void Close();
+
+    bool IsStarted() const { return drawDib_ != nullptr; }
+    bool IsOpen() const { return frames_ != nullptr; }
+
+private:
+    std::unique_ptr<DrawDib> drawDib_;
+    // Declared in this order so that the getter, which refers to the stream, goes first.
+    std::unique_ptr<AviStream> stream_;
+    std::unique_ptr<FrameGetter> frames_;
+    std::unique_ptr<VideoFrame> picture_;
+};
+
+// The one grabber of the process, as the video exports share it.
+VideoGrabber& Grabber();
+
+}  // namespace video

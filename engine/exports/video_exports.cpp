@@ -1,0 +1,34 @@
+// Exports of video frame grabbing, shared by libQuillon.so and the video-only libQuillon2.so.
+#include "engine/content/video/video_grabber.h"
+#include "engine/exports/boundary.h"
+#include "quillon.h"
+
+using exports::Guarded;
+
+void InitAvi(void) {
+    Guarded("InitAvi", [] { video::Grabber().Init(); });
+}
+
+int32_t OpenAvi(const char* fileName) {
+    return Guarded("OpenAvi", [=] { return video::Grabber().Open(fileName) ? 1 : 0; });
+}
+
+int32_t AviLength(void) {
+    return video::Grabber().Length();
+}
+
+const uint8_t* GrabFrame(int32_t position) {
+    return Guarded("GrabFrame", [=] { return video::Grabber().Grab(position).data(); });
+}
+
+void CloseAvi(void) {
+    video::Grabber().Close();
+}
+
+int32_t AviWidth(void) {
+    return video::Grabber().Width();
+}
+
+int32_t AviHeight(void) {
+    return video::Grabber().Height();
+}
