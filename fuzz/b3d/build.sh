@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the B3D reader fuzzer (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) into OUTPUT_DIR.
-# Run it with the seed files, for example for one minute:
+# Run it with the sample inputs in seeds/, for example for one minute:
 #   OUTPUT_DIR/b3d_reader_fuzzer -max_total_time=60 OUTPUT_DIR/corpus fuzz/b3d/seeds
 set -eu
 if [ $# -ne 1 ]; then
