@@ -1,0 +1,32 @@
+// The process-wide lists that the host's wrapper objects share, made once at start-up.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "quillon.h"
+
+namespace host {
+class Body;
+class GuiWidget;
+class Group;
+class ParticleBurst;
+}  // namespace host
+
+namespace binding {
+
+struct HostGlobals {
+    std::vector<host::Group*> groups;                         // every Group ever created
+    std::unordered_map<EngineHandle, host::Body*> bodies;     // engine body -> its host Body; the first insert wins
+    std::vector<host::GuiWidget*> widgets;                    // every GuiWidget ever created, the root among them
+    std::unordered_set<std::string> usedNames;                // names the unique-name generator handed out
+    std::vector<host::ParticleBurst*> bursts;                 // live particle bursts
+    host::GuiWidget* rootWidget = nullptr;                    // the widget that stands for the GUI root window
+};
+
+// The globals; empty until StartHostRuntime has run.
+HostGlobals& Globals();
+
+}  // namespace binding

@@ -1,0 +1,33 @@
+// The order in which the host runtime's units start.
+#include "host/binding/host_startup.h"
+
+#include "host/binding/engine_binding.h"
+#include "host/binding/host_globals.h"
+#include "platform/windows_loader.h"
+
+namespace binding {
+
+HostGlobals& Globals() {
+    static HostGlobals globals;
+    return globals;
+}
+
+void StartHostRuntime() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+
+    // The units this one imports start first, in import order. The XML document library and the
+    // script engine keep no process-wide state of their own, so they have nothing to run. Later
+    // units join here, in this order: the script glue (which starts its script engine), then the
+    // ODE binding with its object layer.
+
+    Globals();  // the process-wide lists, all empty
+    // Loaded once ahead of binding and kept for the life of the process; binding loads it again.
+    LoadLibraryA("Quillon.dll");
+    // The root widget (handle 0, given the GUI root window's handle later) is made here by the GUI
+    // wrappers once they exist.
+    BindEngine();
+}
+
+}  // namespace binding
