@@ -1,0 +1,44 @@
+// PvfReader: rebuilds the frames of a PVF file one after another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "tools/pvfmake/pvf_encoder.h"
+#include "tools/pvfmake/pvf_format.h"
+
+namespace pvf {
+
+class PvfReader {
+public:
+    // Opens the file and reads its frame count. Throws platform::RuntimeError when the file cannot
+    // be read; every later failure names the file and what is wrong with it.
+    explicit PvfReader(const std::string& fileName);
+
+    std::int32_t FrameCount() const { return frameCount_; }
+    std::int32_t FramesRead() const { return framesRead_; }
+
+    // Applies the next frame record: its cells replace theirs, the others keep their last pixels.
+    // False after the last frame, once the end marker has been checked.
+    bool NextFrame();
+
+    // The current picture in VideoFrame form: blue, green, red, bottom row first.
+    const std::array<std::uint8_t, kPictureBytes>& Picture() const { return picture_; }
+    const PixelBlock& Block(int column, int row) const { return blocks_[column * kGridSize + row]; }
+
+private:
+    std::int32_t ReadInt(const char* what);
+    [[noreturn]] void Fail(const std::string& problem) const;
+    void PaintBlock(int column, int row);
+
+    std::string fileName_;
+    std::ifstream in_;
+    std::int32_t frameCount_ = 0;
+    std::int32_t framesRead_ = 0;
+    std::array<PixelBlock, kGridSize * kGridSize> blocks_{};
+    std::array<std::uint8_t, kPictureBytes> picture_{};
+};
+
+}  // namespace pvf
