@@ -42,6 +42,20 @@ void MakeCurrent(Ogre::SceneManager* manager) {
     ShowOverlaysIn(manager);
 }
 
+void EnsureCurrentSceneManager() {
+    if (State().sceneManager != nullptr) return;
+    Ogre::Root& root = RequireRoot();
+    if (root.hasSceneManager(kGenericInstanceName)) {
+        MakeCurrent(root.getSceneManager(kGenericInstanceName));
+    } else {
+        CreateGenericSceneManager();
+    }
+}
+
+void ClearCurrentScene() {
+    RequireSceneManager().clearScene();
+}
+
 void SetAmbientLight(float red, float green, float blue) {
     RequireSceneManager().setAmbientLight(Ogre::ColourValue(red, green, blue, 1.0f));
 }

@@ -1,0 +1,45 @@
+// Camera turning, orientation read-back, field of view and destruction.
+#include "engine/core/camera_control.h"
+
+#include <OgreCamera.h>
+#include <OgreSceneManager.h>
+
+#include "engine/core/orientation.h"
+
+namespace core {
+
+void PitchCamera(Ogre::Camera& camera, float degrees) {
+    camera.pitch(Ogre::Radian(ToRadians(degrees)));
+}
+
+void YawCamera(Ogre::Camera& camera, float degrees) {
+    camera.yaw(Ogre::Radian(ToRadians(degrees)));
+}
+
+void RotateCamera(Ogre::Camera& camera, float first, float second, float third) {
+    camera.setOrientation(EulerRotation(first, second, third));
+}
+
+void FixCameraYawAxis(Ogre::Camera& camera, bool fixed) {
+    camera.setFixedYawAxis(fixed, Ogre::Vector3::UNIT_Y);
+}
+
+void StoreCameraRotation(const Ogre::Camera& camera) {
+    LastRotation() = PitchYawRoll(camera.getOrientation());
+}
+
+int FieldOfViewDegrees(const Ogre::Camera& camera) {
+    float degrees = ToDegrees(camera.getFOVy().valueRadians());
+    return static_cast<int>(degrees);
+}
+
+void SetFieldOfView(Ogre::Camera& camera, float degrees) {
+    camera.setFOVy(Ogre::Radian(ToRadians(degrees)));
+}
+
+void DestroyCamera(Ogre::Camera& camera) {
+    // The engine also takes the camera out of every viewport that shows it.
+    camera.getSceneManager()->destroyCamera(&camera);
+}
+
+}  // namespace core

@@ -1,0 +1,35 @@
+// Placing, turning and querying cameras, and their field of view in whole degrees.
+#pragma once
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+namespace Ogre {
+class Camera;
+}
+
+namespace core {
+
+// Turns about the camera's own X axis.
+void PitchCamera(Ogre::Camera& camera, float degrees);
+// Turns about the fixed yaw axis while one is fixed, else about the camera's own Y axis.
+void YawCamera(Ogre::Camera& camera, float degrees);
+
+// Replaces the camera's orientation by the Euler rotation of orientation.h.
+void RotateCamera(Ogre::Camera& camera, float first, float second, float third);
+
+// Keeps the camera's yaw axis at world Y, or frees it.
+void FixCameraYawAxis(Ogre::Camera& camera, bool fixed);
+
+// Writes the pitch, yaw and roll of the camera's own orientation into the rotation result.
+void StoreCameraRotation(const Ogre::Camera& camera);
+
+// The vertical field of view in degrees, truncated toward zero after rounding to a float: a view
+// set to 60 degrees may read back as 59.
+int FieldOfViewDegrees(const Ogre::Camera& camera);
+void SetFieldOfView(Ogre::Camera& camera, float degrees);
+
+// Removes the camera from its scene; a viewport that showed it shows nothing from then on.
+void DestroyCamera(Ogre::Camera& camera);
+
+}  // namespace core
