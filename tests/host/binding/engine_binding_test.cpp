@@ -1,0 +1,49 @@
+// The engine binding against a library that lacks most names and has one under another decoration.
+#include <gtest/gtest.h>
+
+#include "host/binding/engine_binding.h"
+
+namespace {
+
+void ExpectUninitialized(const std::function<void()>& call, const char* what) {
+    try {
+        call();
+        ADD_FAILURE() << what << " returned";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_STREQ(error.what(), "Attempt to call uninitialized function pointer") << what;
+    }
+}
+
+TEST(EngineBinding, TheHostKnows156Names) { EXPECT_EQ(binding::kEngineFunctionCount, 156u); }
+
+TEST(EngineBinding, EverySlotRaisesTheStubsErrorUntilBound) {
+    binding::EngineFunctions unbound;
+    ExpectUninitialized([&] { unbound.InitOgre(); }, "InitOgre");
+    ExpectUninitialized([&] { unbound.PositionNode(1, 2, 3, 4); }, "PositionNode");
+    ExpectUninitialized([&] { unbound.CameraX(1); }, "CameraX");
+}
+
+TEST(EngineBinding, BindsTheExactDecoratedNamesTheLibraryHas) {
+    HMODULE probe = LoadLibraryA("QuillonBindingProbe.dll");
+    ASSERT_NE(probe, nullptr);
+    binding::BindEngineFrom(probe);
+    binding::EngineFunctions& engine = binding::Engine();
+
+    EXPECT_EQ(engine.CreateSceneNode("Ship"), 42u);
+    engine.PositionNode(7, 1.5f, -2, 3);
+    EXPECT_FLOAT_EQ(engine.CameraX(7), 2.5f);
+    auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(probe, "_ProbeCalls@0"));
+    EXPECT_STREQ(calls(), "CreateSceneNode Ship;PositionNode 7 1.500000 -2.000000 3.000000;");
+
+    // Exported as "_InitOgre2@4", which is not "_InitOgre2@0".
+    ExpectUninitialized([&] { engine.InitOgre2(); }, "InitOgre2");
+    ExpectUninitialized([&] { engine.Render3D(); }, "Render3D");
+}
+
+TEST(EngineBinding, WithoutALibraryEverySlotKeepsTheStub) {
+    binding::BindEngineFrom(LoadLibraryA("NoSuchEngineLibrary.dll"));
+    ExpectUninitialized([] { binding::Engine().CreateSceneNode("Ship"); }, "CreateSceneNode");
+    ExpectUninitialized([] { binding::Engine().InitOgre(); }, "InitOgre");
+}
+
+}  // namespace
