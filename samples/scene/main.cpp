@@ -1,0 +1,168 @@
+// quillon_scene: a lit scene driven through libQuillon.so the way any host drives it, by binding the
+// functions at run time under their decorated names.
+//
+//   quillon_scene [--frames N] [--screenshot FILE]
+//
+// A ground plane, a ring of boxes with one spinning in the middle, a point light and a camera that
+// circles the scene. Without --frames it runs until the window is closed; with --screenshot it
+// writes the last frame to FILE (PNG). The configuration dialog appears first; accept it.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/windows_loader.h"
+#include "quillon.h"
+
+namespace {
+
+// The functions this host uses, bound by their decorated names.
+struct Quillon {
+    int32_t (*InitOgre)();
+    void (*CreateSceneMan)();
+    EngineHandle (*InitCamera)();
+    int32_t (*Render3D)();
+    void (*AmbientLight)(float, float, float);
+    int32_t (*SaveScreenshot)(const char*);
+    void (*CreatePlane)(float, float, const char*);
+    EngineHandle (*CreateSceneNode)(const char*);
+    EngineHandle (*CreateEntity)(const char*, const char*);
+    void (*AttachObject)(EngineHandle, EngineHandle);
+    void (*PositionNode)(EngineHandle, float, float, float);
+    void (*NodeScale)(EngineHandle, float, float, float);
+    void (*NodeYaw)(EngineHandle, float);
+    void (*EntitySetMaterial)(EngineHandle, const char*);
+    EngineHandle (*CreateOmniLight)(const char*);
+    void (*PositionLight)(EngineHandle, float, float, float);
+    void (*LightDiffuse)(EngineHandle, float, float, float);
+    void (*LightSpecular)(EngineHandle, float, float, float);
+    void (*PositionCamera)(EngineHandle, float, float, float);
+    void (*CameraLookAt)(EngineHandle, float, float, float);
+};
+
+template <class Function>
+bool Bind(HMODULE library, const char* decoratedName, Function& slot) {
+    slot = reinterpret_cast<Function>(GetProcAddress(library, decoratedName));
+    if (slot == nullptr) std::fprintf(stderr, "libQuillon.so does not publish %s\n", decoratedName);
+    return slot != nullptr;
+}
+
+bool BindAll(Quillon& q) {
+    HMODULE library = LoadLibraryA("Quillon.dll");
+    if (library == nullptr) {
+        std::fprintf(stderr, "cannot load libQuillon.so beside the program\n");
+        return false;
+    }
+    return Bind(library, "_InitOgre@0", q.InitOgre) & Bind(library, "_CreateSceneMan@0", q.CreateSceneMan) &
+           Bind(library, "_InitCamera@0", q.InitCamera) & Bind(library, "_Render3D@0", q.Render3D) &
+           Bind(library, "_AmbientLight@12", q.AmbientLight) &
+           Bind(library, "_SaveScreenshot@4", q.SaveScreenshot) & Bind(library, "_CreatePlane@12", q.CreatePlane) &
+           Bind(library, "_CreateSceneNode@4", q.CreateSceneNode) &
+           Bind(library, "_CreateEntity@8", q.CreateEntity) & Bind(library, "_AttachObject@8", q.AttachObject) &
+           Bind(library, "_PositionNode@16", q.PositionNode) & Bind(library, "_NodeScale@16", q.NodeScale) &
+           Bind(library, "_NodeYaw@8", q.NodeYaw) & Bind(library, "_EntitySetMaterial@8", q.EntitySetMaterial) &
+           Bind(library, "_CreateOmniLight@4", q.CreateOmniLight) &
+           Bind(library, "_PositionLight@16", q.PositionLight) & Bind(library, "_LightDiffuse@16", q.LightDiffuse) &
+           Bind(library, "_LightSpecular@16", q.LightSpecular) &
+           Bind(library, "_PositionCamera@16", q.PositionCamera) & Bind(library, "_CameraLookAt@16", q.CameraLookAt);
+}
+
+struct Options {
+    long frames = 0;  // 0: until the window is closed
+    std::string screenshot;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            char* end = nullptr;
+            options.frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || options.frames < 1) return false;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
+            // Named from where the user started us, before we move to the program's own folder.
+            options.screenshot = std::filesystem::absolute(argv[++i]).string();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Returns the node that spins.
+EngineHandle BuildScene(const Quillon& q) {
+    q.AmbientLight(0.25f, 0.25f, 0.3f);
+
+    q.CreatePlane(200, 200, "SampleGround");
+    EngineHandle ground = q.CreateEntity("Ground", "SampleGround");
+    q.EntitySetMaterial(ground, "Quillon/Lit/Ground");
+    q.AttachObject(q.CreateSceneNode("GroundNode"), ground);
+
+    constexpr int kRing = 6;
+    for (int i = 0; i < kRing; ++i) {
+        std::string name = "Box" + std::to_string(i);
+        float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kRing;
+        EngineHandle node = q.CreateSceneNode((name + "Node").c_str());
+        q.PositionNode(node, 40.0f * std::cos(angle), 6.0f, 40.0f * std::sin(angle));
+        q.NodeScale(node, 12, 12, 12);
+        EngineHandle box = q.CreateEntity(name.c_str(), "box.mesh");
+        q.EntitySetMaterial(box, i % 2 == 0 ? "Quillon/Lit/Stone" : "Quillon/Lit/Sky");
+        q.AttachObject(node, box);
+    }
+    EngineHandle centre = q.CreateSceneNode("CentreNode");
+    q.PositionNode(centre, 0, 12, 0);
+    q.NodeScale(centre, 16, 24, 16);
+    EngineHandle pillar = q.CreateEntity("Pillar", "box.mesh");
+    q.EntitySetMaterial(pillar, "Quillon/Lit/Stone");
+    q.AttachObject(centre, pillar);
+
+    EngineHandle light = q.CreateOmniLight("Sun");
+    q.PositionLight(light, 60, 90, 40);
+    q.LightDiffuse(light, 1.0f, 0.95f, 0.85f);
+    q.LightSpecular(light, 1, 1, 1);
+    return centre;
+}
+
+// The program reads its configuration files and media/ from its own folder.
+void MoveToProgramFolder() {
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::current_path(program.parent_path());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE]\n");
+        return 2;
+    }
+    MoveToProgramFolder();
+    Quillon q{};
+    if (!BindAll(q)) return 1;
+    if (q.InitOgre() != 1) {
+        std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
+        return 1;
+    }
+    q.CreateSceneMan();
+    EngineHandle camera = q.InitCamera();
+    EngineHandle spinning = BuildScene(q);
+
+    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        float angle = 0.01f * static_cast<float>(frame);
+        q.PositionCamera(camera, 110.0f * std::sin(angle), 55.0f, 110.0f * std::cos(angle));
+        q.CameraLookAt(camera, 0, 8, 0);
+        q.NodeYaw(spinning, 1.0f);
+        if (q.Render3D() != 1) break;
+    }
+    if (!options.screenshot.empty() && q.SaveScreenshot(options.screenshot.c_str()) != 1) {
+        std::fprintf(stderr, "could not write %s (see Ogre.log)\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
