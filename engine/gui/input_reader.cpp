@@ -3,6 +3,9 @@
 
 #include <OIS.h>
 
+#include "engine/core/engine_state.h"
+#include "platform/runtime_error.h"
+
 namespace gui {
 
 InputReader::InputReader(InputDevices& devices) : devices_(devices) {
@@ -29,6 +32,13 @@ bool InputReader::KeyDown(int keyCode) const {
 bool InputReader::MouseButton(int button) const {
     int index = button & 0xFF;
     return index < 32 && (buttons_ & (1 << index)) != 0;
+}
+
+InputReader& RequireUnbufferedInput() {
+    if (core::State().unbufferedInput == nullptr) {
+        throw platform::RuntimeError("there is no input reader: call InitOgre first");
+    }
+    return *core::State().unbufferedInput;
 }
 
 }  // namespace gui

@@ -34,3 +34,10 @@ private:
 };
 
 }  // namespace gui
+
+namespace gui {
+
+// The reader that start-up made for the host's polling, or a run-time error before start-up.
+InputReader& RequireUnbufferedInput();
+
+}  // namespace gui
