@@ -48,9 +48,7 @@ Ogre::Quaternion WorldOrientation(const Ogre::Node& node) {
 QuaternionRecord* NewQuaternionRecord(const Ogre::Quaternion& orientation) {
     // A deque never moves what it holds, so every address handed out stays valid.
     static std::deque<QuaternionRecord> records;
-    QuaternionRecord& record = records.emplace_back(QuaternionRecord{1.0f, 0.0f, 0.0f, 0.0f});
-    record = QuaternionRecord{orientation.w, orientation.x, orientation.y, orientation.z};
-    return &record;
+    return &records.emplace_back(QuaternionRecord{orientation.w, orientation.x, orientation.y, orientation.z});
 }
 
 Ogre::Quaternion QuaternionOf(const QuaternionRecord& record) {
