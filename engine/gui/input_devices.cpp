@@ -127,8 +127,10 @@ bool InputDevices::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonI
 }
 
 InputDevices& InputDevicesOf(Ogre::RenderWindow& window) {
-    static std::map<Ogre::RenderWindow*, std::unique_ptr<InputDevices>> devices;
-    std::unique_ptr<InputDevices>& entry = devices[&window];
+    // Never torn down, like every engine object: at exit the window may already be gone, and the
+    // devices' X requests on it would end the process with an X error.
+    static auto* devices = new std::map<Ogre::RenderWindow*, std::unique_ptr<InputDevices>>();
+    std::unique_ptr<InputDevices>& entry = (*devices)[&window];
     if (!entry) entry = std::make_unique<InputDevices>(window);
     return *entry;
 }
