@@ -235,6 +235,128 @@ QUILLON_EXPORT(int32_t, EventType, (EngineHandle event))
 /// Discards every queued GUI event; event handles handed out before are invalid afterwards.
 QUILLON_EXPORT(void, ClearEvents, (void))
 
+/* ---- Physics world and bodies ---------------------------------------------------------------
+ * Call InitPhysics once after InitCamera. Physics moves only in UpdatePhysics, which the host calls
+ * once a frame before Render3D. The world's down is -Y; gravity is 9.8 units per second squared.
+ * A new body is static (massless), undamped, never sleeps, and feels no force at all until it gets
+ * a force callback (BodyGravity or SetForceAndTorqueHook). Bodies, shapes and materials live as
+ * long as the process. Holding F3 shows every body's collision outline. */
+
+/// Makes the physics world, its frame listener (statistics overlay; F3 shows the bodies' outlines) and the contact collector; needs the camera. 1 started, 0 failed (the log says why).
+QUILLON_EXPORT(int32_t, InitPhysics, (EngineHandle camera))
+/// Advances the physics world by one step of that many seconds: force callbacks, contacts, moves; attached nodes follow.
+QUILLON_EXPORT(void, UpdatePhysics, (float timeStep))
+/// Bounds the world by the box from the minimum corner (first three) to the maximum corner; a body wholly outside it stops moving. Unbounded until called.
+QUILLON_EXPORT(void, WorldSize, (float minX, float minY, float minZ, float maxX, float maxY, float maxZ))
+/// Creates a static body of the collision shape at the origin, unturned, with no node and no force. The body.
+QUILLON_EXPORT(EngineHandle, CreateBody, (EngineHandle collision))
+/// Makes the node follow the body's every move from now on.
+QUILLON_EXPORT(void, AttachToNode, (EngineHandle body, EngineHandle node))
+/// Places and turns the body at once, and its node if it has one.
+QUILLON_EXPORT(void, PositionRotateBody, (EngineHandle body, const QuaternionRecord* orientation, float x, float y, float z))
+/// Gives the body a mass above 0 (it moves from then on) and the moments of inertia of the vector; a mass of 0 or less is refused (the log says why).
+QUILLON_EXPORT(void, BodyMass, (EngineHandle body, float mass, const float* inertia))
+/// The moments of inertia (x, y, z) of a solid box of that mass and those edge lengths, in a vector the library owns and never frees.
+QUILLON_EXPORT(float*, InertiaCube, (float mass, float sizeX, float sizeY, float sizeZ))
+/// The moments of inertia of a solid cylinder along z: m(h^2 + 3r^2)/12 twice, then m r^2 / 2; a vector the library owns.
+QUILLON_EXPORT(float*, InertiaCylinder, (float mass, float radius, float height))
+/// Moves the body's centre of mass to (x, y, z) in its own frame.
+QUILLON_EXPORT(void, MassCentre, (EngineHandle body, float x, float y, float z))
+/// Gives the body the force callback that adds mass x gravity in every step; queued force commands then wait.
+QUILLON_EXPORT(void, BodyGravity, (EngineHandle body))
+/// Gives the body the force callback that adds gravity and then applies its queued force commands, newest first, each in one step only.
+QUILLON_EXPORT(void, SetForceAndTorqueHook, (EngineHandle body))
+/// Queues a force to add in the body's next step.
+QUILLON_EXPORT(void, AddForce, (EngineHandle body, float x, float y, float z))
+/// Queues a force that replaces, in the body's next step, gravity and every older command.
+QUILLON_EXPORT(void, SetForce, (EngineHandle body, float x, float y, float z))
+/// Queues a torque to add in the body's next step.
+QUILLON_EXPORT(void, AddTorque, (EngineHandle body, float x, float y, float z))
+/// Queues a torque that replaces, in the body's next step, every older torque command.
+QUILLON_EXPORT(void, SetTorque, (EngineHandle body, float x, float y, float z))
+/// Changes at once the velocity of the world point (pointX, pointY, pointZ) of the body by the given change.
+QUILLON_EXPORT(void, AddImpulse, (EngineHandle body, float pointX, float pointY, float pointZ, float changeX, float changeY, float changeZ))
+/// Sets the body's linear velocity.
+QUILLON_EXPORT(void, SetVelocity, (EngineHandle body, float x, float y, float z))
+/// Sets the share of its linear velocity the body loses per second (0 to 1).
+QUILLON_EXPORT(void, LinearDamp, (EngineHandle body, float damping))
+/// Sets the shares of its turning speed about its own x, y and z axes the body loses per second (0 to 1).
+QUILLON_EXPORT(void, AngularDamp, (EngineHandle body, float x, float y, float z))
+/// The body's linear damping.
+QUILLON_EXPORT(float, GetLinearDamp, (EngineHandle body))
+/// The x of the body's angular damping.
+QUILLON_EXPORT(float, GetAngularX, (EngineHandle body))
+/// The y of the body's angular damping.
+QUILLON_EXPORT(float, GetAngularY, (EngineHandle body))
+/// The z of the body's angular damping.
+QUILLON_EXPORT(float, GetAngularZ, (EngineHandle body))
+
+/* ---- Collision shapes ------------------------------------------------------------------------
+ * Each shape is centred in its body's frame. Hulls and static meshes are made from the mesh of
+ * the entity first attached to the node, scaled by that node's own scale (not its parents'). */
+
+/// A box of those full edge lengths. The shape; 0 on failure.
+QUILLON_EXPORT(EngineHandle, CollisionCube, (float sizeX, float sizeY, float sizeZ))
+/// A cylinder along the body's X axis. The shape; 0 on failure.
+QUILLON_EXPORT(EngineHandle, CollisionCylinder, (float radius, float height))
+/// The convex hull of every vertex of the node's mesh. The shape; 0 when the node's first object is no entity (the log says why).
+QUILLON_EXPORT(EngineHandle, CollisionHull, (EngineHandle node))
+/// The node's mesh as static level geometry (its bodies never move); each face carries its submesh's number, and rays stop only at its front faces. Non-zero `optimise` welds shared vertices. The shape; 0 as for CollisionHull.
+QUILLON_EXPORT(EngineHandle, CollisionStatic, (EngineHandle node, int32_t optimise))
+
+/* ---- Physics materials and contact collection -------------------------------------------------
+ * Once a pair's feedback is enabled, every contact point between bodies of its two materials in
+ * UpdatePhysics adds a record to one list. Read CollisionsCount, then CollisionGet(1..count) and
+ * the fields of each record, then CollisionReset; records are valid until then. */
+
+/// A new physics material. The material.
+QUILLON_EXPORT(EngineHandle, CreateMaterial, (void))
+/// A pair of two materials (the same one twice for contacts within one material). The pair.
+QUILLON_EXPORT(EngineHandle, CreateMaterialPair, (EngineHandle first, EngineHandle second))
+/// Puts the body in the material.
+QUILLON_EXPORT(void, BodyMaterial, (EngineHandle body, EngineHandle material))
+/// Collects the contact points of the pair's two materials from now on.
+QUILLON_EXPORT(void, EnableMaterialPairFeedback, (EngineHandle pair))
+/// The number of contact records collected since the last CollisionReset.
+QUILLON_EXPORT(int32_t, CollisionsCount, (void))
+/// The record at that position, 1 being the newest and CollisionsCount the oldest; 0 for any other position.
+QUILLON_EXPORT(EngineHandle, CollisionGet, (int32_t position))
+/// Discards every record; handles read before are invalid afterwards.
+QUILLON_EXPORT(void, CollisionReset, (void))
+/// The x of the contact point in world space.
+QUILLON_EXPORT(float, CollisionX, (EngineHandle contact))
+/// The y of the contact point.
+QUILLON_EXPORT(float, CollisionY, (EngineHandle contact))
+/// The z of the contact point.
+QUILLON_EXPORT(float, CollisionZ, (EngineHandle contact))
+/// The x of the contact normal, which points from the second body towards the first.
+QUILLON_EXPORT(float, CollisionNx, (EngineHandle contact))
+/// The y of the contact normal.
+QUILLON_EXPORT(float, CollisionNy, (EngineHandle contact))
+/// The z of the contact normal.
+QUILLON_EXPORT(float, CollisionNz, (EngineHandle contact))
+/// How fast the two bodies approached each other along the normal when the contact was recorded (negative when parting).
+QUILLON_EXPORT(float, CollisionSpeed, (EngineHandle contact))
+/// The first body of the contact when `which` is 0, else the second.
+QUILLON_EXPORT(EngineHandle, CollisionBody, (EngineHandle contact, int32_t which))
+
+/* ---- Ray picking ---------------------------------------------------------------------------
+ * A pick takes the nearest body its segment crosses and keeps it, with the point where the segment
+ * meets it, until the next pick; a miss clears only the body. */
+
+/// Picks along the ray from the camera through the screen point (pixels of the GUI's display; needs InitGui), up to 100 units away. 1 a body was hit, 0 none.
+QUILLON_EXPORT(int32_t, CameraPick, (EngineHandle camera, float screenX, float screenY))
+/// Picks along the segment from (x, y, z) to (x + dx, y + dy, z + dz); `length` must not be 0 (else 0 and the log says why). 1 a body was hit, 0 none.
+QUILLON_EXPORT(int32_t, LinePick, (float x, float y, float z, float dx, float dy, float dz, float length))
+/// The body of the last pick; 0 before any pick and after a miss.
+QUILLON_EXPORT(EngineHandle, PickedBody, (void))
+/// The x of the point of the last pick that hit a body; 0 before any.
+QUILLON_EXPORT(float, PickedX, (void))
+/// The y of that point.
+QUILLON_EXPORT(float, PickedY, (void))
+/// The z of that point.
+QUILLON_EXPORT(float, PickedZ, (void))
+
 /* ---- Video frame grabbing -------------------------------------------------------------------
  * These need no engine start-up. Call InitAvi, then OpenAvi; while the video is open, AviLength
  * and GrabFrame in any order; then CloseAvi, after which the next video needs InitAvi again.

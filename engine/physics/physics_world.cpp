@@ -1,0 +1,55 @@
+// Start-up of the physics world with its frame listener and contact collector.
+#include "engine/physics/physics_world.h"
+
+#include <OgreRoot.h>
+
+#include "engine/core/engine_state.h"
+#include "engine/physics/collision_shapes.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/physics_frame_listener.h"
+#include "platform/runtime_error.h"
+
+namespace physics {
+
+namespace {
+
+std::vector<PhysicsObjects>& Started() {
+    static std::vector<PhysicsObjects> started;
+    return started;
+}
+
+PhysicsObjects& Newest() {
+    if (Started().empty()) throw platform::RuntimeError("physics is not started (InitPhysics has not run)");
+    return Started().back();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    defaultMaterial = Material{newtonWorld.MaterialGetDefaultGroupID(), this};
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+int InitPhysics(Ogre::Camera* camera) {
+    Ogre::Root& root = core::RequireRoot();
+    Ogre::RenderWindow& window = core::RequireWindow();
+    Ogre::SceneManager& sceneManager = core::RequireSceneManager();
+    PhysicsObjects objects;
+    objects.world = std::make_unique<PhysicsWorld>();
+    objects.frameListener = std::make_unique<PhysicsFrameListener>(window, camera, *objects.world, sceneManager);
+    objects.collector = std::make_unique<CollisionCollector>();
+    root.addFrameListener(objects.frameListener.get());
+    Started().push_back(std::move(objects));
+    return 1;
+}
+
+PhysicsWorld& RequireWorld() {
+    return *Newest().world;
+}
+
+CollisionCollector& RequireCollector() {
+    return *Newest().collector;
+}
+
+}  // namespace physics
