@@ -357,6 +357,59 @@ QUILLON_EXPORT(float, PickedY, (void))
 /// The z of that point.
 QUILLON_EXPORT(float, PickedZ, (void))
 
+/* ---- Scene files ------------------------------------------------------------------------- */
+
+/// Builds the scene of a scene file (a resource name, e.g. "sample.osm") in a new scene manager and makes that the current one; the previous one lives on. Entities, lights and cameras that fail are skipped; an empty or unreadable file changes nothing. Both are reported in the log.
+QUILLON_EXPORT(void, LoadScene, (const char* fileName))
+
+/* ---- Geometry builder ---------------------------------------------------------------------- */
+
+/// Records the named mesh's vertex positions and triangles, placed by the node's position and orientation relative to its parent (its scale is ignored). The record, valid until the process ends; 0 when the mesh cannot be loaded.
+QUILLON_EXPORT(EngineHandle, BuildGeo, (const char* meshName, EngineHandle node))
+/// The record's number of vertices.
+QUILLON_EXPORT(int32_t, GeoVerts, (EngineHandle geometry))
+/// The record's number of triangles.
+QUILLON_EXPORT(int32_t, GeoTris, (EngineHandle geometry))
+/// Writes the record's vertex (0 to GeoVerts - 1) into the vertex result.
+QUILLON_EXPORT(void, GeoVert, (EngineHandle geometry, int32_t vertex))
+/// Writes the vertex of a triangle's corner (0 to 2) into the vertex result.
+QUILLON_EXPORT(void, GeoTriVert, (EngineHandle geometry, int32_t triangle, int32_t corner))
+/// The vertex index of a triangle's corner (0 to 2); 0 when out of range (the log says so).
+QUILLON_EXPORT(int32_t, GeoTriIndex, (EngineHandle geometry, int32_t triangle, int32_t corner))
+/// The vertex result's x; kept until GeoVert or GeoTriVert runs again.
+QUILLON_EXPORT(float, VertexX, (void))
+/// The vertex result's y.
+QUILLON_EXPORT(float, VertexY, (void))
+/// The vertex result's z.
+QUILLON_EXPORT(float, VertexZ, (void))
+
+/* ---- Animations and particle systems ------------------------------------------------------- */
+
+/// Creates a particle system in the current scene from a particle template. The system, or 0 when the template does not exist or the name is taken.
+QUILLON_EXPORT(EngineHandle, CreateParticleSystem, (const char* name, const char* templateName))
+/// Attaches the particle system to a node; it emits from there.
+QUILLON_EXPORT(void, AttachParticleSystem, (EngineHandle node, EngineHandle particleSystem))
+/// The particle system's number of emitters.
+QUILLON_EXPORT(int32_t, CountEmitters, (EngineHandle particleSystem))
+/// The particle system's emitter at an index (its low 16 bits, from 0); 0 past the last one.
+QUILLON_EXPORT(EngineHandle, GetEmitter, (EngineHandle particleSystem, int32_t index))
+/// Switches the emitter on (any non-zero value) or off (0).
+QUILLON_EXPORT(void, EmitterState, (EngineHandle emitter, int32_t enabled))
+/// Sets every node animation of the current scene to the time position (seconds; absolute, not a step). Where two animations move one node, the one whose name sorts later decides.
+QUILLON_EXPORT(void, UpdateAnims, (float time))
+/// The entity's state of a named animation of its mesh, for the three functions below; 0 when the mesh has none such.
+QUILLON_EXPORT(EngineHandle, GetAnimationState, (EngineHandle entity, const char* animationName))
+/// Switches the animation on (non-zero) or off (0).
+QUILLON_EXPORT(void, AnimationEnable, (EngineHandle animationState, int32_t enabled))
+/// Makes the animation wrap at its end (non-zero) or stop there (0).
+QUILLON_EXPORT(void, AnimationLoop, (EngineHandle animationState, int32_t loop))
+/// Moves the animation's time position on by the step (seconds).
+QUILLON_EXPORT(void, AnimationTime, (EngineHandle animationState, float step))
+/// Adds a compositor (from the compositor scripts) to the camera's viewport, switched off.
+QUILLON_EXPORT(void, ApplyCompositor, (const char* compositorName))
+/// Switches a compositor that ApplyCompositor added on (non-zero) or off (0).
+QUILLON_EXPORT(void, EnableCompositor, (const char* compositorName, int32_t enabled))
+
 /* ---- Video frame grabbing -------------------------------------------------------------------
  * These need no engine start-up. Call InitAvi, then OpenAvi; while the video is open, AviLength
  * and GrabFrame in any order; then CloseAvi, after which the next video needs InitAvi again.

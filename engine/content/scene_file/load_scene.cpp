@@ -1,0 +1,27 @@
+// LoadScene: one OSMScene per call, whose scene manager becomes the current one.
+#include "engine/content/scene_file/load_scene.h"
+
+#include "engine/content/scene_file/osm_scene.h"
+#include "engine/content/scene_file/scene_callbacks.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/text_arguments.h"
+
+namespace content {
+
+void LoadScene(const char* fileName) {
+    const std::string name = core::RequireText(fileName, "scene file name");
+    OSMScene scene;
+    OSMSceneCallbacks callbacks;
+    try {
+        scene.initialise(name.c_str(), &callbacks);
+    } catch (const SceneLoaderError& error) {
+        core::LogError("LoadScene", "engine exception " + std::to_string(error.Code()) + ": " + error.getDescription() +
+                                        " (source " + error.getSource() + ")");
+        return;
+    }
+    scene.buildScene();
+    core::MakeCurrent(scene.getSceneManager());
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+// LoadScene: a whole scene from one scene file, made the engine's current scene.
+#pragma once
+
+namespace content {
+
+// Builds the scene of the scene file (a resource name) into a new scene manager and makes that the
+// current one; the previous scene manager lives on unchanged. An empty or unreadable file is logged
+// with its error code, description and source, and the current scene manager stays as it was.
+void LoadScene(const char* fileName);
+
+}  // namespace content
