@@ -14,8 +14,10 @@ namespace physics {
 namespace {
 
 std::vector<PhysicsObjects>& Started() {
-    static std::vector<PhysicsObjects> started;
-    return started;
+    // Like the engine root, the world is never torn down: at exit its listener would otherwise
+    // outlive, or be outlived by, the engine objects it points at, in no fixed order.
+    static auto* started = new std::vector<PhysicsObjects>();
+    return *started;
 }
 
 PhysicsObjects& Newest() {
