@@ -3,9 +3,9 @@
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <OgreWindowEventUtilities.h>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/window_messages.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -14,7 +14,7 @@ int RenderFrame() {
     Ogre::Root& root = RequireRoot();
     // A host process on Linux has no message loop of its own: without this, resizes and the close
     // button are never seen.
-    OgreBites::WindowEventUtilities::messagePump();
+    if (Ogre::RenderWindow* window = State().window) DispatchWindowMessages(*window);
     if (!root._fireFrameStarted()) return -1;
     root._updateAllRenderTargets();
     if (!root._fireFrameEnded()) return -1;

@@ -14,6 +14,7 @@
 
 #include "engine/core/engine_state.h"
 #include "engine/core/resource_locations.h"
+#include "engine/core/window_messages.h"
 #include "engine/gui/input_reader.h"
 #include "platform/runtime_error.h"
 
@@ -73,6 +74,7 @@ int StartEngine() {
     state.window = state.root->initialise(true, kWindowTitle);
     // Resizes and the close button arrive as X messages that only the pump dispatches.
     OgreBites::WindowEventUtilities::_addRenderWindow(state.window);
+    AcceptCloseRequests(*state.window);
     state.unbufferedInput = new gui::InputReader(gui::InputDevicesOf(*state.window));
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     return 1;

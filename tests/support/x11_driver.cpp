@@ -1,6 +1,8 @@
 // xdotool and the configuration dialog.
 #include "tests/support/x11_driver.h"
 
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -35,6 +37,20 @@ std::string WaitForWindow(const std::string& title, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return {};
+}
+
+void SendCloseRequest(const std::string& windowId) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = std::stoul(windowId);
+    request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    request.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, request.xclient.window, False, NoEventMask, &request);
+    XCloseDisplay(display);
 }
 
 DialogAnswerer::DialogAnswerer(DialogButton button) {

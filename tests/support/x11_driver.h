@@ -12,6 +12,9 @@ std::string Run(const std::string& command);
 // The id of the first window whose title matches `title`, waiting up to `seconds`; empty if none.
 std::string WaitForWindow(const std::string& title, double seconds);
 
+// Sends the window what a window manager sends when the user clicks its close button.
+void SendCloseRequest(const std::string& windowId);
+
 enum class DialogButton { Accept, Cancel };
 
 // Answers the engine's configuration dialog from a second thread: waits for it to appear, then

@@ -4,6 +4,8 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
+#include <OgreRenderWindow.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -89,6 +91,21 @@ TEST_F(Frame, DisplaySizeFollowsTheWindowAfterAResize) {
     }
     EXPECT_EQ(DisplayWidth(), 640);
     EXPECT_EQ(DisplayHeight(), 480);
+}
+
+TEST_F(Frame, CloseButtonClosesTheWindowAtTheNextFrames) {
+    ASSERT_NE(StartWithCamera(), 0u);
+    std::string window = testing_support::WaitForWindow("OGRE Render Window", 5);
+    ASSERT_FALSE(window.empty());
+    testing_support::SendCloseRequest(window);
+    Ogre::RenderWindow* renderWindow = Ogre::Root::getSingleton().getAutoCreatedWindow();
+    for (int frame = 0; frame < 50 && !renderWindow->isClosed(); ++frame) {
+        Render3D();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(renderWindow->isClosed());
+    // Nothing listens for the close here, so frames go on; they just have no window to draw in.
+    EXPECT_EQ(Render3D(), 1);
 }
 
 TEST_F(Frame, ShadowTypesMapToTheEngineTechniques) {

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The main job on the bundled defaults: installs, builds, renders the sample scene through
+# libQuillon.so and saves a screenshot, then converts a sample video into a PVF file.
+# Without a display it runs under Xvfb and accepts the engine's configuration dialog by itself;
+# with one, accept the dialog when it appears.
+# Set QUILLON_SKIP_INSTALL=1 to skip the package installation on a machine that has it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${QUILLON_SKIP_INSTALL:-0}" != 1 ]; then bash scripts/install-deps.sh; fi
+bash scripts/build.sh
+
+out="$(pwd)/build/demo"
+mkdir -p "$out"
+if [ -z "${DISPLAY:-}" ]; then
+    Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null || true' EXIT
+    export DISPLAY=:77
+    sleep 1
+    bash scripts/accept-config-dialog.sh &
+fi
+
+build/bin/quillon_scene --frames 300 --screenshot "$out/scene.png"
+echo "Scene screenshot: $out/scene.png"
+bash scripts/convert-sample.sh build
