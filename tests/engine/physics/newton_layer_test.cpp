@@ -3,6 +3,8 @@
 
 #include <OgreAxisAlignedBox.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/newton/collision.h"
@@ -168,6 +170,39 @@ TEST(NewtonBodies, AnImpulseChangesThePointsVelocityByTheGivenAmount) {
     EXPECT_TRUE(body.GetVelocity().positionEquals(Ogre::Vector3(0, 0, 2), 1e-5f)) << "at the centre: no spin";
     body.AddImpulse(Ogre::Vector3(0, 0, 1), Ogre::Vector3(2, 2, 3));
     EXPECT_GT(body.GetOmega().length(), 0.0f) << "off the centre: the body turns";
+}
+
+TEST(NewtonBodies, PolygonsComePlacedWhereTheBodyIs) {
+    World world;
+    auto box = newton::CreateBox(Ogre::Vector3(2, 2, 2));
+    Body& body = world.CreateBody(*box);
+    body.SetMatrix(Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Y), Ogre::Vector3(10, 0, 0));
+    int polygons = 0;
+    float farthest = 0;
+    body.ForEachPolygon([&](int vertexCount, const Ogre::Vector3* vertices) {
+        ++polygons;
+        for (int vertex = 0; vertex < vertexCount; ++vertex) {
+            farthest = std::max(farthest, vertices[vertex].x);
+            EXPECT_NEAR(vertices[vertex].distance(Ogre::Vector3(10, 0, 0)), std::sqrt(3.0f), 1e-4);
+        }
+    });
+    EXPECT_EQ(polygons, 6);
+    EXPECT_NEAR(farthest, 10 + std::sqrt(2.0f), 1e-4) << "turned by 45 degrees, a corner points along x";
+}
+
+TEST(NewtonBodies, ContinuousCollisionStopsAFastBodyAtAThinWall) {
+    World world;
+    auto wall = newton::CreateBox(Ogre::Vector3(0.1f, 10, 10));
+    auto bullet = newton::CreateBox(Ogre::Vector3(0.2f, 0.2f, 0.2f));
+    world.CreateBody(*wall);
+    Body& fast = world.CreateBody(*bullet);
+    fast.SetMassMatrix(1.0f, Ogre::Vector3(0.01f, 0.01f, 0.01f));
+    fast.SetAutoFreeze(false);
+    fast.SetContinuousCollisionMode(true);
+    fast.SetMatrix(Ogre::Quaternion::IDENTITY, Ogre::Vector3(-2, 0, 0));
+    fast.SetVelocity(Ogre::Vector3(300, 0, 0));  // 5 units a step, 50 times the wall's thickness
+    for (int step = 0; step < 10; ++step) world.Update(kStep);
+    EXPECT_LT(fast.GetPosition().x, 0.0f);
 }
 
 TEST(NewtonWorld, ABodyThatLeavesTheWorldStops) {
