@@ -25,7 +25,7 @@ int CollisionCollector::Process(newton::Material& material, const newton::Contac
     CollisionCollector& collector = CollectorOf(material);
     Ogre::Vector3 position, normal;
     material.GetContactPositionAndNormal(position, normal);
-    collector.Record(ContactRecord{position.x, position.y, position.z, normal.x, normal.y, normal.z,
+    collector.records_.push_back(ContactRecord{position.x, position.y, position.z, normal.x, normal.y, normal.z,
                                    reinterpret_cast<std::uintptr_t>(collector.first_),
                                    reinterpret_cast<std::uintptr_t>(collector.second_),
                                    material.GetContactNormalSpeed(contact)});

@@ -37,8 +37,6 @@ public:
     // Frees every record: handles read before are invalid afterwards.
     void Reset() { records_.clear(); }
 
-    void Record(const ContactRecord& record) { records_.push_back(record); }
-
 private:
     // Oldest first; a deque keeps every record where it is while others are added.
     std::deque<ContactRecord> records_;
