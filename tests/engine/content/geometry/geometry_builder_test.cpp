@@ -16,7 +16,7 @@ namespace {
 using Vertices = std::vector<Ogre::Vector3>;
 using Indices = std::vector<std::uint32_t>;
 
-struct SubMeshSpec {
+struct SubMeshLayout {
     Vertices ownVertices;  // empty: the submesh uses the mesh's shared vertices
     Indices indices;
     bool wideIndices = false;
@@ -54,14 +54,14 @@ void SetIndices(Ogre::IndexData& data, const Indices& indices, bool wide) {
 }
 
 // A mesh made in memory with readable buffers; BuildGeo finds it loaded and reuses it.
-void MakeMesh(const std::string& name, const Vertices& shared, const std::vector<SubMeshSpec>& submeshes) {
+void MakeMesh(const std::string& name, const Vertices& shared, const std::vector<SubMeshLayout>& submeshes) {
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, "General");
     if (!shared.empty()) mesh->sharedVertexData = MakeVertexData(shared);
-    for (const SubMeshSpec& spec : submeshes) {
+    for (const SubMeshLayout& layout : submeshes) {
         Ogre::SubMesh* submesh = mesh->createSubMesh();
-        submesh->useSharedVertices = spec.ownVertices.empty();
-        if (!submesh->useSharedVertices) submesh->vertexData = MakeVertexData(spec.ownVertices);
-        SetIndices(*submesh->indexData, spec.indices, spec.wideIndices);
+        submesh->useSharedVertices = layout.ownVertices.empty();
+        if (!submesh->useSharedVertices) submesh->vertexData = MakeVertexData(layout.ownVertices);
+        SetIndices(*submesh->indexData, layout.indices, layout.wideIndices);
     }
     mesh->_setBounds(Ogre::AxisAlignedBox(-100, -100, -100, 100, 100, 100));
     mesh->load();
