@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "engine/content/geometry/geometry_record.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/text_arguments.h"
 
 namespace content {
@@ -30,6 +31,7 @@ Ogre::MeshPtr LoadReadableMesh(const std::string& name) {
 }  // namespace
 
 const GeometryRecord& BuildGeometryRecord(const char* meshName, const Ogre::SceneNode& node) {
+    core::RequireRoot();
     Ogre::MeshPtr mesh = LoadReadableMesh(core::RequireText(meshName, "mesh name"));
     Placement placement;
     placement.position = node.getPosition();

@@ -4,6 +4,7 @@
 #include "engine/content/scene_file/osm_scene.h"
 #include "engine/content/scene_file/scene_callbacks.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/text_arguments.h"
 
@@ -11,6 +12,7 @@ namespace content {
 
 void LoadScene(const char* fileName) {
     const std::string name = core::RequireText(fileName, "scene file name");
+    core::RequireRoot();  // the loader reads through the engine's resource system and log
     OSMScene scene;
     OSMSceneCallbacks callbacks;
     try {

@@ -104,4 +104,16 @@ TEST_F(SceneFileTest, ADuplicateNameSkipsTheSecondElement) {
     EXPECT_TRUE(Has(Log(), "<entity> 'Twin' (line 3) skipped"));
 }
 
+using EngineNotStarted = EngineTest;
+
+TEST_F(EngineNotStarted, LoadingASceneOrBuildingGeometryBeforeInitOgreIsReportedNotCrashed) {
+    testing::internal::CaptureStderr();
+    LoadScene("sample.osm");
+    EXPECT_EQ(BuildGeo("box.mesh", 0), 0u);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Has(errors, "Quillon: LoadScene: the engine is not started: call InitOgre first")) << errors;
+    EXPECT_TRUE(Has(errors, "Quillon: BuildGeo:")) << errors;
+    EXPECT_EQ(GetManager(), 0u);
+}
+
 }  // namespace
