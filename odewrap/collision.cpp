@@ -1,0 +1,86 @@
+// Collision passes through the library's own near callback, and the modes that steer it.
+#include <array>
+
+#include "odewrap/geom_records.h"
+#include "odewrap/handles.h"
+
+namespace odewrap {
+
+namespace {
+
+struct Pass {
+    dWorldID world;
+    dJointGroupID jointGroup;
+};
+
+bool IsProbe(dGeomID geom) { return dGeomGetClass(geom) == dRayClass; }
+
+void Touch(Pass& pass, dGeomID first, dGeomID second) {
+    const dBodyID firstBody = dGeomGetBody(first);
+    const dBodyID secondBody = dGeomGetBody(second);
+    // Bodies already joined (a hinge, say) must not be pushed apart by their own contact.
+    if (firstBody && secondBody && dAreConnectedExcluding(firstBody, secondBody, dJointTypeContact)) return;
+
+    const ContactSettings& settings = Contacts();
+    std::array<dContact, kMostContactsPerPair> contacts{};
+    const int count = dCollide(first, second, settings.maxContacts, &contacts[0].geom, sizeof(dContact));
+    // A ray only probes: its contacts are recorded but never push anything.
+    const bool makeJoints = (settings.spaceCollideMode & kMakeContactJoints) && pass.world && pass.jointGroup &&
+                            (firstBody || secondBody) && !IsProbe(first) && !IsProbe(second);
+    const Surface& surface = SurfaceFor(first, second);
+    for (int index = 0; index < count; ++index) {
+        dContact& contact = contacts[index];
+        if (settings.spaceCollideMode & kRecordCollisions) RecordCollision(contact.geom);
+        if (!makeJoints) continue;
+        surface.ApplyTo(contact);
+        dJointAttach(dJointCreateContact(pass.world, pass.jointGroup, &contact), firstBody, secondBody);
+    }
+}
+
+void NearCallback(void* data, dGeomID first, dGeomID second) {
+    Pass& pass = *static_cast<Pass*>(data);
+    // A nested space meets a geom or another space: test what is inside against the other side.
+    if (dGeomIsSpace(first) || dGeomIsSpace(second)) {
+        dSpaceCollide2(first, second, data, &NearCallback);
+        return;
+    }
+    Touch(pass, first, second);
+}
+
+// Each space's own pairs are tested once, its nested spaces' pairs once each.
+void CollideWithin(dSpaceID space, Pass& pass) {
+    dSpaceCollide(space, &pass, &NearCallback);
+    for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) {
+        const dGeomID geom = dSpaceGetGeom(space, index);
+        if (dGeomIsSpace(geom)) CollideWithin(reinterpret_cast<dSpaceID>(geom), pass);
+    }
+}
+
+}  // namespace
+
+}  // namespace odewrap
+
+using namespace odewrap;
+
+void odeSpaceCollide(OdeHandle space, OdeHandle world, OdeHandle jointGroup) {
+    Guarded(__func__, [&] {
+        Pass pass{Optional<dWorldID>(world), Optional<dJointGroupID>(jointGroup)};
+        const dSpaceID collided = SpaceOf(space);
+        StartCollisionPass();
+        CollideWithin(collided, pass);
+    });
+}
+void odeSpaceCollide2(OdeHandle geom1, OdeHandle geom2, OdeHandle world, OdeHandle jointGroup) {
+    Guarded(__func__, [&] {
+        Pass pass{Optional<dWorldID>(world), Optional<dJointGroupID>(jointGroup)};
+        const dGeomID first = GeomOf(geom1), second = GeomOf(geom2);
+        StartCollisionPass();
+        dSpaceCollide2(first, second, &pass, &NearCallback);
+    });
+}
+void odeSetInternalSpaceCollideMode(int32_t mode) { Contacts().spaceCollideMode = mode; }
+int32_t odeGetInternalSpaceCollideMode() { return Contacts().spaceCollideMode; }
+void odeSetInternalContactSurfaceMode(int32_t mode) {
+    Contacts().surfaceSource = mode == 0 ? SurfaceSource::kGlobalOnly : SurfaceSource::kGeomFirst;
+}
+int32_t odeGetInternalContactSurfaceMode() { return static_cast<int32_t>(Contacts().surfaceSource); }

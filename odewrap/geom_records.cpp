@@ -1,0 +1,80 @@
+// Per-geom records kept in a map beside ODE, so that the geom's own data pointer stays the caller's.
+#include "odewrap/geom_records.h"
+
+#include <unordered_map>
+
+namespace odewrap {
+
+namespace {
+
+std::unordered_map<dGeomID, GeomRecord>& Records() {
+    static std::unordered_map<dGeomID, GeomRecord> records;
+    return records;
+}
+
+// Geoms that hold collision records, so that a pass clears only those.
+std::vector<dGeomID>& Recorded() {
+    static std::vector<dGeomID> recorded;
+    return recorded;
+}
+
+void ForgetContents(dGeomID geom) {
+    if (dGeomIsSpace(geom)) {
+        const dSpaceID space = reinterpret_cast<dSpaceID>(geom);
+        if (!dSpaceGetCleanup(space)) return;
+        for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) ForgetGeom(dSpaceGetGeom(space, index));
+    } else if (dGeomGetClass(geom) == dGeomTransformClass && dGeomTransformGetCleanup(geom)) {
+        if (dGeomID carried = dGeomTransformGetGeom(geom)) ForgetGeom(carried);
+    }
+}
+
+}  // namespace
+
+void AdoptGeom(dGeomID geom) { Records()[geom] = GeomRecord{}; }
+
+GeomRecord& RecordOf(dGeomID geom) { return Records()[geom]; }
+
+void ForgetGeom(dGeomID geom) {
+    ForgetContents(geom);
+    Records().erase(geom);
+}
+
+const Surface& SurfaceFor(dGeomID first, dGeomID second) {
+    const ContactSettings& settings = Contacts();
+    if (settings.surfaceSource == SurfaceSource::kGeomFirst) {
+        for (dGeomID geom : {first, second}) {
+            auto found = Records().find(geom);
+            if (found != Records().end() && found->second.ownSurface) return *found->second.ownSurface;
+        }
+    }
+    return settings.surface;
+}
+
+void StartCollisionPass() {
+    for (dGeomID geom : Recorded()) {
+        auto found = Records().find(geom);
+        if (found == Records().end()) continue;
+        found->second.asFirst.clear();
+        found->second.asSecond.clear();
+    }
+    Recorded().clear();
+}
+
+void RecordCollision(const dContactGeom& contact) {
+    const auto record = [&](dGeomID other) {
+        return CollisionRecord{other,
+                               static_cast<float>(contact.pos[0]),
+                               static_cast<float>(contact.pos[1]),
+                               static_cast<float>(contact.pos[2]),
+                               static_cast<float>(contact.normal[0]),
+                               static_cast<float>(contact.normal[1]),
+                               static_cast<float>(contact.normal[2]),
+                               static_cast<float>(contact.depth)};
+    };
+    RecordOf(contact.g1).asFirst.push_back(record(contact.g2));
+    RecordOf(contact.g2).asSecond.push_back(record(contact.g1));
+    Recorded().push_back(contact.g1);
+    Recorded().push_back(contact.g2);
+}
+
+}  // namespace odewrap

@@ -1,0 +1,70 @@
+// Mass records: shapes by density or total mass, adjusting, moving, turning and adding.
+#include "odewrap/handles.h"
+#include "odewrap/orientation.h"
+#include "odewrap/vector_result.h"
+
+using namespace odewrap;
+
+OdeHandle odeMassCreate() {
+    return GuardedOr(__func__, OdeHandle{0}, [] {
+        auto* mass = new dMass;
+        dMassSetZero(mass);
+        return HandleOf(mass);
+    });
+}
+void odeMassDestroy(OdeHandle mass) {
+    Guarded(__func__, [&] { delete MassOf(mass); });
+}
+void odeMassSetZero(OdeHandle mass) {
+    Guarded(__func__, [&] { dMassSetZero(MassOf(mass)); });
+}
+void odeMassSetParameters(OdeHandle mass, float total, float centreX, float centreY, float centreZ, float i11, float i22,
+                          float i33, float i12, float i13, float i23) {
+    Guarded(__func__, [&] { dMassSetParameters(MassOf(mass), total, centreX, centreY, centreZ, i11, i22, i33, i12, i13, i23); });
+}
+void odeMassSetSphere(OdeHandle mass, float density, float radius) {
+    Guarded(__func__, [&] { dMassSetSphere(MassOf(mass), density, radius); });
+}
+void odeMassSetSphereTotal(OdeHandle mass, float total, float radius) {
+    Guarded(__func__, [&] { dMassSetSphereTotal(MassOf(mass), total, radius); });
+}
+void odeMassSetCappedCylinder(OdeHandle mass, float density, int32_t direction, float radius, float length) {
+    Guarded(__func__, [&] { dMassSetCapsule(MassOf(mass), density, direction, radius, length); });
+}
+void odeMassSetCappedCylinderTotal(OdeHandle mass, float total, int32_t direction, float radius, float length) {
+    Guarded(__func__, [&] { dMassSetCapsuleTotal(MassOf(mass), total, direction, radius, length); });
+}
+void odeMassSetCylinder(OdeHandle mass, float density, int32_t direction, float radius, float length) {
+    Guarded(__func__, [&] { dMassSetCylinder(MassOf(mass), density, direction, radius, length); });
+}
+void odeMassSetCylinderTotal(OdeHandle mass, float total, int32_t direction, float radius, float length) {
+    Guarded(__func__, [&] { dMassSetCylinderTotal(MassOf(mass), total, direction, radius, length); });
+}
+void odeMassSetBox(OdeHandle mass, float density, float lengthX, float lengthY, float lengthZ) {
+    Guarded(__func__, [&] { dMassSetBox(MassOf(mass), density, lengthX, lengthY, lengthZ); });
+}
+void odeMassSetBoxTotal(OdeHandle mass, float total, float lengthX, float lengthY, float lengthZ) {
+    Guarded(__func__, [&] { dMassSetBoxTotal(MassOf(mass), total, lengthX, lengthY, lengthZ); });
+}
+void odeMassAdjust(OdeHandle mass, float total) {
+    Guarded(__func__, [&] { dMassAdjust(MassOf(mass), total); });
+}
+void odeMassTranslate(OdeHandle mass, float x, float y, float z) {
+    Guarded(__func__, [&] { dMassTranslate(MassOf(mass), x, y, z); });
+}
+void odeMassRotate(OdeHandle mass, float pitch, float yaw, float roll) {
+    Guarded(__func__, [&] {
+        dMatrix3 rotation;
+        MatrixFromEuler(rotation, {pitch, yaw, roll});
+        dMassRotate(MassOf(mass), rotation);
+    });
+}
+void odeMassAdd(OdeHandle mass, OdeHandle other) {
+    Guarded(__func__, [&] { dMassAdd(MassOf(mass), MassOf(other)); });
+}
+void odeMassCenter(OdeHandle mass) {
+    Guarded(__func__, [&] {
+        const dMass* record = MassOf(mass);
+        SetVectorResult(record->c[0], record->c[1], record->c[2], record->mass);
+    });
+}
