@@ -1,6 +1,7 @@
 // The process-wide lists that the host's wrapper objects share, made once at start-up.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,7 +23,7 @@ struct HostGlobals {
     std::unordered_map<EngineHandle, host::Body*> bodies;     // engine body -> its host Body; the first insert wins
     std::vector<host::GuiWidget*> widgets;                    // every GuiWidget ever created, the root among them
     std::unordered_set<std::string> usedNames;                // names the unique-name generator handed out
-    std::vector<host::ParticleBurst*> bursts;                 // live particle bursts
+    std::vector<std::shared_ptr<host::ParticleBurst>> bursts;  // live particle bursts, kept alive while listed
     host::GuiWidget* rootWidget = nullptr;                    // the widget that stands for the GUI root window
 };
 

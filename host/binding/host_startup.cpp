@@ -3,6 +3,8 @@
 
 #include "host/binding/engine_binding.h"
 #include "host/binding/host_globals.h"
+#include "host/ode/ode_binding.h"
+#include "host/wrappers/gui_widget.h"
 #include "platform/windows_loader.h"
 
 namespace binding {
@@ -21,12 +23,12 @@ void StartHostRuntime() {
     // script engine keep no process-wide state of their own, so they have nothing to run. Later
     // units join here, in this order: the script glue (which starts its script engine), then the
     // ODE binding with its object layer.
+    StartOdeBinding();
 
     Globals();  // the process-wide lists, all empty
     // Loaded once ahead of binding and kept for the life of the process; binding loads it again.
     LoadLibraryA("Quillon.dll");
-    // The root widget (handle 0, given the GUI root window's handle later) is made here by the GUI
-    // wrappers once they exist.
+    host::RootWidget();  // handle 0 until Gui::Init gives it the GUI root window's handle
     BindEngine();
 }
 

@@ -1,0 +1,6 @@
+// Scene object tests run against the fake engine library, which records what the host asks of it.
+#pragma once
+
+#include "tests/host/fake_engine/fake_engine_test.h"
+
+class SceneObjectTest : public testing_support::FakeEngineTest {};
