@@ -67,12 +67,14 @@ Node& Body::RequireNode(const char* operation) const {
 
 void Body::RotateAndPlace(float a, float b, float c, float x, float y, float z) {
     Node& node = RequireNode("RotateAndPlace");
+    if (node.Freed()) return;
     node.RotateLocal(a, b, c);
     engine().PositionRotateBody(handle_, engine().NodeQuatWorld(nodeHandle_), x, y, z);
 }
 
 void Body::RotateInPlace(float a, float b, float c) {
     Node& node = RequireNode("RotateInPlace");
+    if (node.Freed()) return;
     node.RotateLocal(a, b, c);
     QuaternionRecord* orientation = engine().NodeQuatWorld(nodeHandle_);
     float x = node.X(), y = node.Y(), z = node.Z();
@@ -80,7 +82,7 @@ void Body::RotateInPlace(float a, float b, float c) {
 }
 
 void Body::Place(float x, float y, float z) {
-    RequireNode("Place");
+    if (RequireNode("Place").Freed()) return;
     engine().PositionRotateBody(handle_, engine().NodeQuatWorld(nodeHandle_), x, y, z);
 }
 

@@ -41,7 +41,7 @@ public:
     // Makes `node` follow the body.
     void AttachTo(const std::shared_ptr<Node>& node);
     // The operations below need the attached node; without one they end the program with a
-    // message on standard error.
+    // message on standard error. Once the node is freed they leave the body where it is.
     void RotateAndPlace(float a, float b, float c, float x, float y, float z);
     void RotateInPlace(float a, float b, float c);
     void Place(float x, float y, float z);

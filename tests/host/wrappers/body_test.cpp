@@ -56,6 +56,14 @@ TEST_F(WrapperTest, PlacingUsesTheAttachedNodesWorldOrientation) {
     EXPECT_EQ(body.AttachedNode(), node);
     EXPECT_EQ(body.NodeHandle(), 20u);
     EXPECT_FLOAT_EQ(body.Y(), 2);
+
+    node->Free();
+    engine_.Forget();
+    body.Place(4, 5, 6);
+    body.RotateAndPlace(10, 20, 30, 7, 8, 9);
+    body.RotateInPlace(10, 20, 30);
+    EXPECT_FLOAT_EQ(body.Y(), 0);
+    EXPECT_TRUE(engine_.Calls().empty()) << "a freed node's handle must not reach the engine";
 }
 
 TEST_F(WrapperTest, PlacingABodyWithoutANodeEndsTheProgramSayingWhy) {
