@@ -56,6 +56,9 @@ public:
     Body* PickedBody() const;
 
     EngineHandle Handle() const { return handle_; }
+    // The handle for calls that take this camera as an argument: 0 once freed, which the engine
+    // refuses with a logged error.
+    EngineHandle LiveHandle() const { return freed_ ? 0 : handle_; }
     bool Freed() const { return freed_; }
 
 private:

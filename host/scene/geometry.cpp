@@ -11,7 +11,7 @@ binding::EngineFunctions& engine() { return binding::Engine(); }
 }  // namespace
 
 Geometry Geometry::Build(const Node& node, const std::string& meshName) {
-    return Geometry(engine().BuildGeo(meshName.c_str(), node.Handle()));
+    return Geometry(engine().BuildGeo(meshName.c_str(), node.LiveHandle()));
 }
 
 std::int32_t Geometry::VertexCount() const { return engine().GeoVerts(handle_); }

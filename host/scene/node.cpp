@@ -23,7 +23,7 @@ void Node::MakeEngineNode(const std::shared_ptr<Node>& self, const std::shared_p
         handle_ = engine().CreateSceneNode(name_.c_str());
         return;
     }
-    handle_ = engine().NodeAddChild(parent->handle_, name_.c_str());
+    handle_ = engine().NodeAddChild(parent->LiveHandle(), name_.c_str());
     parent_ = parent;
     parent->children_.push_back(self);
 }
@@ -31,7 +31,7 @@ void Node::MakeEngineNode(const std::shared_ptr<Node>& self, const std::shared_p
 std::shared_ptr<Node> Node::CreateChild() {
     std::shared_ptr<Node> child(new Node());
     child->name_ = UniqueName("Node");
-    child->handle_ = engine().NodeAddChild(handle_, child->name_.c_str());
+    child->handle_ = engine().NodeAddChild(LiveHandle(), child->name_.c_str());
     return child;
 }
 

@@ -59,6 +59,9 @@ public:
     const std::string& Name() const { return name_; }
     bool Freed() const { return freed_; }
     EngineHandle Handle() const { return handle_; }
+    // The handle for calls that take this node as an argument: 0 once freed, which the engine
+    // refuses with a logged error instead of reaching into a destroyed node.
+    EngineHandle LiveHandle() const { return freed_ ? 0 : handle_; }
     std::shared_ptr<Node> Parent() const { return parent_.lock(); }
     const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
 

@@ -22,7 +22,7 @@ Particles Particles::Create(const std::string& templateName) {
     return Particles(engine().CreateParticleSystem(UniqueName("Particles").c_str(), templateName.c_str()));
 }
 
-void Particles::AttachTo(const Node& node) { engine().AttachParticleSystem(node.Handle(), handle_); }
+void Particles::AttachTo(const Node& node) { engine().AttachParticleSystem(node.LiveHandle(), handle_); }
 
 std::int32_t Particles::EmitterCount() const { return engine().CountEmitters(handle_); }
 

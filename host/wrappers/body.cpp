@@ -51,9 +51,9 @@ float Body::GetAngularY() const { return engine().GetAngularY(handle_); }
 float Body::GetAngularZ() const { return engine().GetAngularZ(handle_); }
 
 void Body::AttachTo(const std::shared_ptr<Node>& node) {
-    engine().AttachToNode(handle_, node->Handle());
+    engine().AttachToNode(handle_, node->LiveHandle());
     node_ = node;
-    nodeHandle_ = node->Handle();
+    nodeHandle_ = node->LiveHandle();
 }
 
 Node& Body::RequireNode(const char* operation) const {

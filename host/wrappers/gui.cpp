@@ -8,7 +8,7 @@
 namespace host {
 
 void Gui::Init(const Camera& camera) {
-    binding::Engine().InitGui(camera.Handle());
+    binding::Engine().InitGui(camera.LiveHandle());
     RootWidget().handle_ = binding::Engine().GuiRoot();
 }
 

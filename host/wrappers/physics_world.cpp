@@ -11,7 +11,7 @@ namespace {
 binding::EngineFunctions& engine() { return binding::Engine(); }
 }  // namespace
 
-void PhysicsWorld::Init(const Camera& camera) { engine().InitPhysics(camera.Handle()); }
+void PhysicsWorld::Init(const Camera& camera) { engine().InitPhysics(camera.LiveHandle()); }
 
 void PhysicsWorld::Update(float step) { engine().UpdatePhysics(step); }
 
@@ -25,10 +25,10 @@ CollisionShape CollisionShape::Cylinder(float radius, float height) {
     return CollisionShape(engine().CollisionCylinder(radius, height));
 }
 
-CollisionShape CollisionShape::Hull(const Node& node) { return CollisionShape(engine().CollisionHull(node.Handle())); }
+CollisionShape CollisionShape::Hull(const Node& node) { return CollisionShape(engine().CollisionHull(node.LiveHandle())); }
 
 CollisionShape CollisionShape::Static(const Node& node, std::int32_t optimise) {
-    return CollisionShape(engine().CollisionStatic(node.Handle(), optimise));
+    return CollisionShape(engine().CollisionStatic(node.LiveHandle(), optimise));
 }
 
 Inertia Inertia::Cube(float mass, float x, float y, float z) { return Inertia(mass, engine().InertiaCube(mass, x, y, z)); }

@@ -3,6 +3,7 @@
 
 #include "host/scene/camera.h"
 #include "host/scene/entity.h"
+#include "host/scene/geometry.h"
 #include "host/scene/light.h"
 #include "host/scene/node.h"
 #include "host/scene/plane_prefab.h"
@@ -172,6 +173,12 @@ TEST_F(SceneObjectTest, FreeRunsOnceAndFreedObjectsCallTheEngineNoMore) {
     EXPECT_FLOAT_EQ(entity->X(), 0);
     EXPECT_EQ(camera->GetPitch(), 0);
     EXPECT_TRUE(engine_.Calls().empty());
+
+    // Passed as an argument, a freed node is 0, which the engine refuses with a logged error.
+    entity->BuildGeometry("ship.mesh");
+    entity->CreateChild();
+    EXPECT_EQ(engine_.CallsTo("BuildGeo"), Strings{"BuildGeo(\"ship.mesh\", 0)"});
+    EXPECT_EQ(ArgumentsOf(engine_.CallsTo("NodeAddChild").at(0))[0], "0");
 }
 
 TEST_F(SceneObjectTest, AnimateSwitchesFromThePreviousAnimationAndUpdateAdvancesByTheSpeed) {
