@@ -9,8 +9,10 @@ void ReportFailure(const char* exportName, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const Ogre::Exception& engineError) {
-        // The full description names the engine's error code and the function that raised it.
-        core::LogError(exportName, engineError.getFullDescription());
+        // Built from the exception's own strings only: its full description also reads the source
+        // file name, a pointer into the library that threw, which may be unloaded by now (a plug-in
+        // that failed to start).
+        core::LogError(exportName, engineError.getDescription() + " (in " + engineError.getSource() + ")");
     } catch (const std::exception& otherError) {
         core::LogError(exportName, otherError.what());
     } catch (...) {

@@ -4,6 +4,8 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 
+#include <filesystem>
+
 #include "engine/core/resource_locations.h"
 #include "platform/runtime_error.h"
 #include "tests/support/working_folder.h"
@@ -54,15 +56,19 @@ TEST_F(ResourceLocations, SectionsWithoutSettingsAddNoLocation) {
 }
 
 TEST_F(ResourceLocations, EverySettingOfASectionIsOneNonRecursiveLocation) {
-    folder_.Write("resources.cfg", "[Two]\nFileSystem=media\nFileSystem=media/materials\n");
+    std::filesystem::create_directories(folder_.Path() / "outer" / "inner");
+    folder_.Write("outer/outer.material", "");
+    folder_.Write("outer/inner/inner.material", "");
+    folder_.Write("resources.cfg", "[Two]\nFileSystem=outer\nFileSystem=outer/inner\n[Flat]\nFileSystem=outer\n");
     core::AddResourceLocations("resources.cfg");
     auto locations = LocationsOf("Two");
     ASSERT_EQ(locations.size(), 2u);
-    EXPECT_EQ(locations[0].second, "media");
-    EXPECT_EQ(locations[1].second, "media/materials");
-    // Non-recursive: the material file one folder down is not found through "media".
-    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Two");
-    EXPECT_EQ(Ogre::ResourceGroupManager::getSingleton().findResourceNames("Two", "*.material")->size(), 1u);
+    EXPECT_EQ(locations[0].second, "outer");
+    EXPECT_EQ(locations[1].second, "outer/inner");
+    // Non-recursive: the file one folder down is not found through "outer".
+    auto found = Ogre::ResourceGroupManager::getSingleton().findResourceNames("Flat", "*.material");
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_EQ(found->front(), "outer.material");
 }
 
 TEST_F(ResourceLocations, UnknownArchiveTypeAndMissingFileAreNamedInTheError) {
