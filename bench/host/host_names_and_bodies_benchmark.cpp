@@ -1,8 +1,8 @@
 // Growth of the host's two process-wide look-ups: unique names and the body map, at 10k and 100k items.
 //
 // Both must grow linearly: no structure here may make the time per item grow with the count the way a
-// list or a degenerate tree would (tenfold from 10,000 to 100,000). Bodies arrive with increasing handles, as the engine's allocator hands them out, which is the
-// order that made a plain search tree degenerate into a list.
+// list or a degenerate tree would (tenfold from 10,000 to 100,000). Bodies arrive with increasing handles, as the
+// engine's allocator hands them out, which is the order that made a plain search tree degenerate into a list.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -13,8 +13,9 @@ public:
     // Follows `target` from (offsetX, offsetY, offsetZ) in the target's frame, looking at it.
     // `smoothing` is the share of the remaining distance covered per Update: 1 sits on the offset
     // point, smaller values trail behind.
-    static std::shared_ptr<ChaseCamera> Create(const std::shared_ptr<Camera>& camera, const std::shared_ptr<Node>& target,
-                                               float offsetX, float offsetY, float offsetZ, float smoothing);
+    static std::shared_ptr<ChaseCamera> Create(const std::shared_ptr<Camera>& camera,
+                                               const std::shared_ptr<Node>& target, float offsetX, float offsetY,
+                                               float offsetZ, float smoothing);
 
     // Moves the camera once; meant to be called once per frame.
     void Update();

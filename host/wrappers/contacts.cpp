@@ -18,15 +18,15 @@ std::optional<std::vector<Contact>> Contacts::Collect() {
     for (std::int32_t position = 1; position <= count; ++position) {
         EngineHandle record = engine.CollisionGet(position);
         Contact contact;
-        contact.x = engine.CollisionX(record);
-        contact.y = engine.CollisionY(record);
-        contact.z = engine.CollisionZ(record);
-        contact.nx = engine.CollisionNx(record);
-        contact.ny = engine.CollisionNy(record);
-        contact.nz = engine.CollisionNz(record);
-        contact.speed = engine.CollisionSpeed(record);
-        contact.bodyA = FindBody(engine.CollisionBody(record, 0));
-        contact.bodyB = FindBody(engine.CollisionBody(record, 1));
+        contact.x_ = engine.CollisionX(record);
+        contact.y_ = engine.CollisionY(record);
+        contact.z_ = engine.CollisionZ(record);
+        contact.nx_ = engine.CollisionNx(record);
+        contact.ny_ = engine.CollisionNy(record);
+        contact.nz_ = engine.CollisionNz(record);
+        contact.speed_ = engine.CollisionSpeed(record);
+        contact.bodyA_ = FindBody(engine.CollisionBody(record, 0));
+        contact.bodyB_ = FindBody(engine.CollisionBody(record, 1));
         contacts.push_back(contact);
     }
     return contacts;

@@ -10,22 +10,25 @@ class Body;
 
 class Contact {
 public:
-    float X() const { return x; }
-    float Y() const { return y; }
-    float Z() const { return z; }
-    float Nx() const { return nx; }
-    float Ny() const { return ny; }
-    float Nz() const { return nz; }
-    float Speed() const { return speed; }
+    float X() const { return x_; }
+    float Y() const { return y_; }
+    float Z() const { return z_; }
+    float Nx() const { return nx_; }
+    float Ny() const { return ny_; }
+    float Nz() const { return nz_; }
+    float Speed() const { return speed_; }
     // The two bodies in contact; nullptr for a body the host did not make with Body::Create.
-    Body* BodyA() const { return bodyA; }
-    Body* BodyB() const { return bodyB; }
+    Body* BodyA() const { return bodyA_; }
+    Body* BodyB() const { return bodyB_; }
 
-    float x = 0, y = 0, z = 0;
-    float nx = 0, ny = 0, nz = 0;
-    float speed = 0;
-    Body* bodyA = nullptr;
-    Body* bodyB = nullptr;
+private:
+    friend class Contacts;
+
+    float x_ = 0, y_ = 0, z_ = 0;
+    float nx_ = 0, ny_ = 0, nz_ = 0;
+    float speed_ = 0;
+    Body* bodyA_ = nullptr;
+    Body* bodyB_ = nullptr;
 };
 
 class Contacts {

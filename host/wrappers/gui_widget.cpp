@@ -25,8 +25,7 @@ Button& Button::Create(float x, float y, float width, float height, const std::s
     return Listed(new Button(handle));
 }
 
-Window& Window::Create(float x, float y, float width, float height, const std::string& title,
-                       const GuiWidget& parent) {
+Window& Window::Create(float x, float y, float width, float height, const std::string& title, const GuiWidget& parent) {
     EngineHandle handle = MakeInFractions(binding::Engine().MakeWindow, x, y, width, height, title, parent);
     return Listed(new Window(handle));
 }

@@ -19,19 +19,25 @@ void PhysicsWorld::WorldSize(float minX, float minY, float minZ, float maxX, flo
     engine().WorldSize(minX, minY, minZ, maxX, maxY, maxZ);
 }
 
-CollisionShape CollisionShape::Cube(float x, float y, float z) { return CollisionShape(engine().CollisionCube(x, y, z)); }
+CollisionShape CollisionShape::Cube(float x, float y, float z) {
+    return CollisionShape(engine().CollisionCube(x, y, z));
+}
 
 CollisionShape CollisionShape::Cylinder(float radius, float height) {
     return CollisionShape(engine().CollisionCylinder(radius, height));
 }
 
-CollisionShape CollisionShape::Hull(const Node& node) { return CollisionShape(engine().CollisionHull(node.LiveHandle())); }
+CollisionShape CollisionShape::Hull(const Node& node) {
+    return CollisionShape(engine().CollisionHull(node.LiveHandle()));
+}
 
 CollisionShape CollisionShape::Static(const Node& node, std::int32_t optimise) {
     return CollisionShape(engine().CollisionStatic(node.LiveHandle(), optimise));
 }
 
-Inertia Inertia::Cube(float mass, float x, float y, float z) { return Inertia(mass, engine().InertiaCube(mass, x, y, z)); }
+Inertia Inertia::Cube(float mass, float x, float y, float z) {
+    return Inertia(mass, engine().InertiaCube(mass, x, y, z));
+}
 
 Inertia Inertia::Cylinder(float mass, float radius, float height) {
     return Inertia(mass, engine().InertiaCylinder(mass, radius, height));

@@ -90,7 +90,7 @@ void FakeEngineAnswer(const char* name, double value) { State().answers[name].pu
 
 namespace {
 
-#define HOST_ENGINE_FUNCTION(Result, Name, Parameters)                                                   \
+#define HOST_ENGINE_FUNCTION(Result, Name, Parameters)                                                    \
     DecoratedExport{platform::kDecoratedNameOf<&Recorder<#Name, Result(*) Parameters>::Call, #Name>.text, \
                     reinterpret_cast<DecoratedAddress>(&Recorder<#Name, Result(*) Parameters>::Call)},
 

@@ -1,5 +1,6 @@
 // The chase camera's set-up calls and its smoothing towards the offset point.
 #include "host/scene/chase_camera.h"
+
 #include "tests/host/scene/scene_test_fixture.h"
 
 namespace {
@@ -41,8 +42,9 @@ TEST_F(SceneObjectTest, ChaseCameraWithSmoothingOneHalfCoversHalfTheRemainingDis
 
     for (int frame = 0; frame < 3; ++frame) chase->Update();
 
-    EXPECT_EQ(engine_.CallsTo("PositionCamera"), (Strings{"PositionCamera(12, 4, 8, -16)", "PositionCamera(12, 6, 12, -24)",
-                                                         "PositionCamera(12, 7, 14, -28)"}));
+    EXPECT_EQ(
+        engine_.CallsTo("PositionCamera"),
+        (Strings{"PositionCamera(12, 4, 8, -16)", "PositionCamera(12, 6, 12, -24)", "PositionCamera(12, 7, 14, -28)"}));
     EXPECT_EQ(engine_.CallsTo("CameraSetQuat"), Strings(3, "CameraSetQuat(12, 4096)"));
     EXPECT_EQ(engine_.CallsTo("TFormNode").front().rfind("TFormNode(0, 5, 10, ", 0), 0u);
 }

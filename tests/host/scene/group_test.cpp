@@ -1,6 +1,7 @@
 // Groups: finding them in any letter case, their members, and what HideAll, ShowAll and FreeAll touch.
-#include "host/scene/entity.h"
 #include "host/scene/group.h"
+
+#include "host/scene/entity.h"
 #include "tests/host/scene/scene_test_fixture.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Nodes, entities, lights and cameras: the calls they make and the values they hand back.
+#include "host/scene/node.h"
+
 #include <regex>
 
 #include "host/scene/camera.h"
 #include "host/scene/entity.h"
 #include "host/scene/geometry.h"
 #include "host/scene/light.h"
-#include "host/scene/node.h"
 #include "host/scene/plane_prefab.h"
 #include "tests/host/scene/scene_test_fixture.h"
 
@@ -109,9 +110,9 @@ TEST_F(SceneObjectTest, TFormDirectionLeavesTheNodeWhereItWas) {
 
     node->TFormDirection(1, 0, 0);
 
-    EXPECT_EQ(engine_.Calls(), (Strings{"NodeX(11)", "NodeY(11)", "NodeZ(11)", "PositionNode(11, 0, 0, 0)",
-                                        "TFormNode(1, 0, 0, 11)", "PositionNode(11, 4, 5, 6)", "TFormX()", "TFormY()",
-                                        "TFormZ()"}));
+    EXPECT_EQ(engine_.Calls(),
+              (Strings{"NodeX(11)", "NodeY(11)", "NodeZ(11)", "PositionNode(11, 0, 0, 0)", "TFormNode(1, 0, 0, 11)",
+                       "PositionNode(11, 4, 5, 6)", "TFormX()", "TFormY()", "TFormZ()"}));
     EXPECT_FLOAT_EQ(node->TX(), 0.5f);
     EXPECT_FLOAT_EQ(node->TY(), -1.0f);
     EXPECT_FLOAT_EQ(node->TZ(), 2.0f);
@@ -131,7 +132,8 @@ TEST_F(SceneObjectTest, CameraProbesMeasureAMoveAndPutTheCameraBack) {
     EXPECT_FLOAT_EQ(camera->ProbeZ(), -10);
     camera->ProbeMoveTarget(0, 0, -10);
     EXPECT_FLOAT_EQ(camera->ProbeZ(), -7);
-    EXPECT_EQ(engine_.CallsTo("PositionCamera"), (Strings{"PositionCamera(12, 1, 2, 3)", "PositionCamera(12, 4, 2, -7)"}));
+    EXPECT_EQ(engine_.CallsTo("PositionCamera"),
+              (Strings{"PositionCamera(12, 1, 2, 3)", "PositionCamera(12, 4, 2, -7)"}));
 }
 
 TEST_F(SceneObjectTest, CameraPickCountsOnlyAnAnswerOfExactlyOne) {
@@ -192,11 +194,10 @@ TEST_F(SceneObjectTest, AnimateSwitchesFromThePreviousAnimationAndUpdateAdvances
     entity->UpdateAnimation();
 
     std::string e = std::to_string(entity->EntityHandle());
-    EXPECT_EQ(engine_.Calls(),
-              (Strings{"GetAnimationState(" + e + ", \"Walk\")", "AnimationLoop(900, 1)", "AnimationEnable(900, 1)",
-                       "AnimationLoop(900, 1)", "AnimationEnable(900, 0)", "GetAnimationState(" + e + ", \"Idle\")",
-                       "AnimationLoop(901, 0)", "AnimationEnable(901, 1)", "AnimationLoop(901, 0)",
-                       "AnimationTime(901, 2)"}));
+    EXPECT_EQ(engine_.Calls(), (Strings{"GetAnimationState(" + e + ", \"Walk\")", "AnimationLoop(900, 1)",
+                                        "AnimationEnable(900, 1)", "AnimationLoop(900, 1)", "AnimationEnable(900, 0)",
+                                        "GetAnimationState(" + e + ", \"Idle\")", "AnimationLoop(901, 0)",
+                                        "AnimationEnable(901, 1)", "AnimationLoop(901, 0)", "AnimationTime(901, 2)"}));
 }
 
 TEST_F(SceneObjectTest, LookAtWithANonZeroFlagMakesNoCall) {

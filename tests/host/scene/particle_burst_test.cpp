@@ -53,8 +53,8 @@ TEST_F(ParticleBurstTest, EmitsForTheEmitTimeAndLeavesTheListAfterTheLifeTime) {
         bool listed;
     };
     const Step steps[] = {
-        {0, "EmitterState(302, 1)", true},    {499, "EmitterState(302, 1)", true},
-        {500, "EmitterState(302, 0)", true},  {2000, "EmitterState(302, 0)", true},
+        {0, "EmitterState(302, 1)", true},     {499, "EmitterState(302, 1)", true},
+        {500, "EmitterState(302, 0)", true},   {2000, "EmitterState(302, 0)", true},
         {2001, "EmitterState(302, 0)", false},
     };
     std::int64_t start = testTime;
@@ -81,8 +81,7 @@ TEST_F(ParticleBurstTest, UpdateAllUpdatesEveryLiveBurstOnceEvenAsSomeLeave) {
 
     host::ParticleBurst::UpdateAll();
 
-    EXPECT_EQ(engine_.Calls(),
-              (Strings{"EmitterState(401, 0)", "EmitterState(402, 0)", "EmitterState(403, 1)"}));
+    EXPECT_EQ(engine_.Calls(), (Strings{"EmitterState(401, 0)", "EmitterState(402, 0)", "EmitterState(403, 1)"}));
     EXPECT_FALSE(Listed(shortLived));
     EXPECT_TRUE(Listed(longLived));
     EXPECT_TRUE(Listed(fresh));

@@ -39,7 +39,8 @@ TEST_F(SceneObjectTest, EachOperationMakesItsEngineCallWithTheArgumentsUnchanged
         {"Node.Roll", [&] { node->Roll(90); }, {"NodeRoll(20, 90)"}},
         {"Node.SetQuat", [&] { node->SetQuat(orientation); }, {"NodeSetQuat(20, 4096)"}},
         {"Node.SetQuatDirect", [&] { node->SetQuatDirect(1, 0, 0.5f, 0); }, {"NodeQuatDirect(20, 1, 0, 0.5, 0)"}},
-        {"Node.MoveRelative", [&] { node->MoveRelative(0, 0, -1); },
+        {"Node.MoveRelative",
+         [&] { node->MoveRelative(0, 0, -1); },
          {"TFormNode(0, 0, -1, 20)", "TFormX()", "TFormY()", "TFormZ()", "PositionNode(20, 0, 0, 0)"}},
         {"Camera.Position", [&] { camera->Position(1, 2, 3); }, {"PositionCamera(12, 1, 2, 3)"}},
         {"Camera.LookAt", [&] { camera->LookAt(1, 2, 3); }, {"CameraLookAt(12, 1, 2, 3)"}},
@@ -54,7 +55,9 @@ TEST_F(SceneObjectTest, EachOperationMakesItsEngineCallWithTheArgumentsUnchanged
         {"Geometry.TriangleIndex", [&] { geometry.TriangleIndex(4, 2); }, {"GeoTriIndex(50, 4, 2)"}},
         {"Particles.AttachTo", [&] { particles.AttachTo(*node); }, {"AttachParticleSystem(20, 60)"}},
         {"Particles.EmitterCount", [&] { particles.EmitterCount(); }, {"CountEmitters(60)"}},
-        {"Particles.GetEmitter", [&] { particles.GetEmitter(1).Disable(); }, {"GetEmitter(60, 1)", "EmitterState(1000, 0)"}},
+        {"Particles.GetEmitter",
+         [&] { particles.GetEmitter(1).Disable(); },
+         {"GetEmitter(60, 1)", "EmitterState(1000, 0)"}},
     };
     EXPECT_EQ(engine_.CallsTo("BuildGeo"), Strings{"BuildGeo(\"ship.mesh\", 20)"});
     for (const Mapping& mapping : mappings) {

@@ -1,11 +1,12 @@
 // The unique-name generator: prefix, number range, and no name handed out twice.
+#include "host/scene/unique_name.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
 #include "host/binding/host_globals.h"
-#include "host/scene/unique_name.h"
 
 namespace {
 

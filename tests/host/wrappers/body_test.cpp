@@ -1,7 +1,8 @@
 // Bodies and the body map, contacts and picks that name host bodies.
+#include "host/wrappers/body.h"
+
 #include "host/scene/camera.h"
 #include "host/scene/node.h"
-#include "host/wrappers/body.h"
 #include "host/wrappers/body_map.h"
 #include "host/wrappers/contacts.h"
 #include "host/wrappers/picker.h"
@@ -48,11 +49,11 @@ TEST_F(WrapperTest, PlacingUsesTheAttachedNodesWorldOrientation) {
     body.RotateAndPlace(10, 20, 30, 7, 8, 9);
     body.RotateInPlace(10, 20, 30);
 
-    EXPECT_EQ(engine_.Calls(),
-              (Strings{"NodeQuatWorld(20)", "PositionRotateBody(3200, 8192, 4, 5, 6)", "NodeRotateLocal(20, 20, 10, 30)",
-                       "NodeQuatWorld(20)", "PositionRotateBody(3200, 8192, 7, 8, 9)", "NodeRotateLocal(20, 20, 10, 30)",
-                       "NodeQuatWorld(20)", "NodeX(20)", "NodeY(20)", "NodeZ(20)",
-                       "PositionRotateBody(3200, 8192, 1, 2, 3)"}));
+    EXPECT_EQ(engine_.Calls(), (Strings{"NodeQuatWorld(20)", "PositionRotateBody(3200, 8192, 4, 5, 6)",
+                                        "NodeRotateLocal(20, 20, 10, 30)", "NodeQuatWorld(20)",
+                                        "PositionRotateBody(3200, 8192, 7, 8, 9)", "NodeRotateLocal(20, 20, 10, 30)",
+                                        "NodeQuatWorld(20)", "NodeX(20)", "NodeY(20)", "NodeZ(20)",
+                                        "PositionRotateBody(3200, 8192, 1, 2, 3)"}));
     EXPECT_EQ(body.AttachedNode(), node);
     EXPECT_EQ(body.NodeHandle(), 20u);
     EXPECT_FLOAT_EQ(body.Y(), 2);
@@ -94,8 +95,8 @@ TEST_F(WrapperTest, CollectReadsEveryContactByPositionAndNamesTheHostBodies) {
     ASSERT_TRUE(contacts.has_value());
     ASSERT_EQ(contacts->size(), 2u);
     EXPECT_EQ(engine_.CallsTo("CollisionGet"), (Strings{"CollisionGet(1)", "CollisionGet(2)"}));
-    EXPECT_EQ(engine_.CallsTo("CollisionBody"),
-              (Strings{"CollisionBody(70, 0)", "CollisionBody(70, 1)", "CollisionBody(71, 0)", "CollisionBody(71, 1)"}));
+    EXPECT_EQ(engine_.CallsTo("CollisionBody"), (Strings{"CollisionBody(70, 0)", "CollisionBody(70, 1)",
+                                                         "CollisionBody(71, 0)", "CollisionBody(71, 1)"}));
     const host::Contact& first = (*contacts)[0];
     EXPECT_FLOAT_EQ(first.Y(), 1.5f);
     EXPECT_FLOAT_EQ(first.Ny(), 1);

@@ -1,7 +1,8 @@
 // GUI widgets in pixels, the root widget, and events that name the host's widgets.
+#include "host/wrappers/gui.h"
+
 #include "host/binding/host_globals.h"
 #include "host/scene/camera.h"
-#include "host/wrappers/gui.h"
 #include "host/wrappers/gui_widget.h"
 #include "tests/host/wrappers/wrapper_test_fixture.h"
 
@@ -22,7 +23,8 @@ TEST_F(WrapperTest, ButtonsAndWindowsAreGivenInPixelsAndMadeInFractionsOfTheDisp
     Strings buttons = engine_.CallsTo("CreateButton");
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(windows[0], "MakeWindow(0, 0, 0.5, 0.5, \"Options\", " + std::to_string(host::RootWidget().Handle()) + ")");
+    EXPECT_EQ(windows[0],
+              "MakeWindow(0, 0, 0.5, 0.5, \"Options\", " + std::to_string(host::RootWidget().Handle()) + ")");
     auto arguments = testing_support::ArgumentsOf(buttons[0]);
     ASSERT_EQ(arguments.size(), 6u);
     const double fractions[] = {0.125, 0.0833333, 0.25, 0.0666667};

@@ -1,8 +1,9 @@
 // The interval timer against a clock the test sets.
+#include "host/wrappers/timer.h"
+
 #include <gtest/gtest.h>
 
 #include "host/scene/host_clock.h"
-#include "host/wrappers/timer.h"
 
 namespace {
 
