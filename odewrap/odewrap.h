@@ -321,7 +321,7 @@ ODEWRAP_EXPORT(void, odeGeomGetAABBMax, (OdeHandle geom))
 ODEWRAP_EXPORT(int32_t, odeGeomIsSpace, (OdeHandle geom))
 /// The space that holds the geom, or 0.
 ODEWRAP_EXPORT(OdeHandle, odeGeomGetSpace, (OdeHandle geom))
-/// ODE's class number of the geom: 0 sphere, 1 box, 2 capped cylinder, 3 cylinder, 4 plane, 5 ray, 8 triangle mesh, 6 geom transform, 10 and up spaces.
+/// ODE's class number of the geom: 0 sphere, 1 box, 2 capped cylinder, 3 cylinder, 4 plane, 5 ray, 7 geom transform, 8 triangle mesh, 10 and up spaces.
 ODEWRAP_EXPORT(int32_t, odeGeomGetClass, (OdeHandle geom))
 /// Sets the geom's category bits (the low 32; the others stay set).
 ODEWRAP_EXPORT(void, odeGeomSetCategoryBits, (OdeHandle geom, int32_t bits))
@@ -558,7 +558,7 @@ ODEWRAP_EXPORT(void, odeJointSetAMotorAngle, (OdeHandle joint, int32_t axis, flo
 ODEWRAP_EXPORT(float, odeJointGetAMotorAngle, (OdeHandle joint, int32_t axis))
 /// The rate at which an angular motor's angle about an axis changes.
 ODEWRAP_EXPORT(float, odeJointGetAMotorAngleRate, (OdeHandle joint, int32_t axis))
-/// Sets a hinge parameter by ODE's number (0 low stop, 1 high stop, 2 motor velocity, 3 maximum motor force, ...; add 256 or 512 for the second or third axis).
+/// Sets a hinge parameter by ODE's number (0 low stop, 1 high stop, 2 motor velocity, 5 largest motor force, 7 stop bounciness, 8 constraint force mixing; add 256 or 512 for the second or third axis).
 ODEWRAP_EXPORT(void, odeJointSetHingeParam, (OdeHandle joint, int32_t parameter, float value))
 /// Sets a slider parameter by ODE's number.
 ODEWRAP_EXPORT(void, odeJointSetSliderParam, (OdeHandle joint, int32_t parameter, float value))
@@ -629,7 +629,7 @@ ODEWRAP_EXPORT(void, odeMassCenter, (OdeHandle mass))
 
 /* ---- Collision passes ---------------------------------------------------------------------- */
 
-/// Runs a collision pass over the space's geoms (nested spaces included): contact joints go into the world and group (none when either is 0); the previous pass's collision records are forgotten.
+/// Runs a collision pass over the space's geoms (nested spaces included): contact joints go into the world and group (none when either is 0, none for a ray, which only probes, none between bodies already joined); the previous pass's collision records are forgotten.
 ODEWRAP_EXPORT(void, odeSpaceCollide, (OdeHandle space, OdeHandle world, OdeHandle jointGroup))
 /// Runs a collision pass between two geoms or spaces only, like odeSpaceCollide.
 ODEWRAP_EXPORT(void, odeSpaceCollide2, (OdeHandle geom1, OdeHandle geom2, OdeHandle world, OdeHandle jointGroup))
@@ -645,8 +645,8 @@ ODEWRAP_EXPORT(int32_t, odeGetInternalContactSurfaceMode, (void))
 /* ---- Global contact settings ---------------------------------------------------------------
  * The contact surface of every contact whose geoms have no settings of their own. The mode is a
  * sum of ODE's flags: 1 mu2, 2 fdir1, 4 bounce, 8 soft ERP, 16 soft CFM, 32 motion1, 64 motion2,
- * 256 slip1, 512 slip2, 4096 friction pyramid approximation. At start: 8 contacts a pair, mode 0,
- * mu infinite, everything else 0. */
+ * 256 slip1, 512 slip2, 28672 friction pyramid in both directions. At start: 8 contacts a pair,
+ * mode 0, mu infinite, everything else 0. */
 
 /// Sets how many contacts the near callback asks for per pair of geoms (1 to 64).
 ODEWRAP_EXPORT(void, odeContactSetMaxContacts, (int32_t count))
