@@ -2,6 +2,7 @@
 #include "host/wrappers/gui.h"
 
 #include "host/binding/host_globals.h"
+#include "host/binding/host_startup.h"
 #include "host/scene/camera.h"
 #include "host/wrappers/gui_widget.h"
 #include "tests/host/wrappers/wrapper_test_fixture.h"
@@ -33,6 +34,19 @@ TEST_F(WrapperTest, ButtonsAndWindowsAreGivenInPixelsAndMadeInFractionsOfTheDisp
     EXPECT_EQ(arguments[5], "600");
     EXPECT_EQ(host::GuiWidget::Find(601), &button);
     EXPECT_EQ(host::GuiWidget::Find(600), &window);
+}
+
+TEST(RootWidget, StartUpMakesItWithHandle0AsTheFirstWidget) {
+    // In a fresh process of its own, so that no earlier test has made the root widget already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            binding::StartHostRuntime();
+            const auto& widgets = binding::Globals().widgets;
+            bool made = widgets.size() == 1 && widgets[0] == binding::Globals().rootWidget && widgets[0]->Handle() == 0;
+            std::exit(made ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WrapperTest, GuiInitGivesTheRootWidgetTheRootWindowsHandle) {
