@@ -12,7 +12,7 @@ bash scripts/build.sh
 out="$(pwd)/build/demo"
 mkdir -p "$out"
 if [ -z "${DISPLAY:-}" ]; then
-    Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb :77 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     export DISPLAY=:77

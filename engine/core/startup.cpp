@@ -29,15 +29,23 @@ constexpr const char* kResourcesFile = "resources.cfg";
 constexpr const char* kWindowTitle = "OGRE Render Window";
 
 // The dialog and the window both need an X display; without one the toolkit behind the dialog
-// would end the process instead of failing.
-void RequireDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        throw platform::RuntimeError("cannot open the X display \"" + std::string(XDisplayName(nullptr)) +
-                                     "\": set DISPLAY or start Xvfb");
+// would end the process instead of failing. The connection stays open until the engine has its
+// own: an X server whose last client leaves resets itself and refuses connections meanwhile.
+class DisplayProbe {
+public:
+    DisplayProbe() : display_(XOpenDisplay(nullptr)) {
+        if (display_ == nullptr) {
+            throw platform::RuntimeError("cannot open the X display \"" + std::string(XDisplayName(nullptr)) +
+                                         "\": set DISPLAY or start Xvfb");
+        }
     }
-    XCloseDisplay(display);
-}
+    ~DisplayProbe() { XCloseDisplay(display_); }
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
+
+private:
+    Display* display_;
+};
 
 void RequirePluginsFile() {
     if (!std::filesystem::exists(kPluginsFile)) {
@@ -59,7 +67,7 @@ int StartEngine() {
     EngineState& state = State();
     if (state.root != nullptr) throw platform::RuntimeError("the engine is already started");
     OpenEngineLog();
-    RequireDisplay();
+    DisplayProbe display;
     RequirePluginsFile();
 
     state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);

@@ -22,8 +22,10 @@ PrivateDisplay::PrivateDisplay() {
         close(pipeEnds[0]);
         std::string displayFd = std::to_string(pipeEnds[1]);
         // Depth 8 would fail the GL window; -nolisten tcp keeps it on this machine.
+        // -noreset: a server whose last client leaves would otherwise reset and refuse connections
+        // for a moment, which xdotool's short visits make likely.
         execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -39,6 +41,7 @@ PrivateDisplay::PrivateDisplay() {
     if (total <= 0) throw std::runtime_error("Xvfb did not start: is it installed?");
     name_ = ":" + std::string(number, number + total - (number[total - 1] == '\n' ? 1 : 0));
     setenv("DISPLAY", name_.c_str(), 1);
+
 }
 
 
