@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job on the bundled defaults: installs, builds, renders the sample scene through
-# libQuillon.so and saves a screenshot, then converts a sample video into a PVF file.
+# The main job on the bundled defaults: installs, builds, renders the sample scene and the sample
+# scene file through libQuillon.so and saves their screenshots, then converts a sample video into
+# a PVF file.
 # Without a display it runs under Xvfb and accepts the engine's configuration dialog by itself;
 # with one, accept the dialog when it appears.
 # Set QUILLON_SKIP_INSTALL=1 to skip the package installation on a machine that has it.
@@ -17,9 +18,17 @@ if [ -z "${DISPLAY:-}" ]; then
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     export DISPLAY=:77
     sleep 1
-    bash scripts/accept-config-dialog.sh &
+    unattended=1
 fi
 
-build/bin/quillon_scene --frames 300 --screenshot "$out/scene.png"
+# Each run starts the engine, which shows its configuration dialog.
+render() {
+    if [ "${unattended:-0}" = 1 ]; then bash scripts/accept-config-dialog.sh & fi
+    build/bin/quillon_scene --frames 300 "$@"
+}
+
+render --screenshot "$out/scene.png"
 echo "Scene screenshot: $out/scene.png"
+render --scene sample.osm --screenshot "$out/scene-file.png"
+echo "Scene file screenshot (media/scenes/sample.osm): $out/scene-file.png"
 bash scripts/convert-sample.sh build

@@ -1,11 +1,12 @@
 // quillon_scene: a lit scene driven through libQuillon.so the way any host drives it, by binding the
 // functions at run time under their decorated names.
 //
-//   quillon_scene [--frames N] [--screenshot FILE]
+//   quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm]
 //
 // A ground plane, a ring of boxes with one spinning in the middle, a point light and a camera that
 // circles the scene. Without --frames it runs until the window is closed; with --screenshot it
-// writes the last frame to FILE (PNG). The configuration dialog appears first; accept it.
+// writes the last frame to FILE (PNG). With --scene it loads a scene file from media/scenes instead,
+// plays its animations and adds a particle system. The configuration dialog appears first; accept it.
 #include <unistd.h>
 
 #include <cmath>
@@ -43,6 +44,10 @@ struct Quillon {
     void (*LightSpecular)(EngineHandle, float, float, float);
     void (*PositionCamera)(EngineHandle, float, float, float);
     void (*CameraLookAt)(EngineHandle, float, float, float);
+    void (*LoadScene)(const char*);
+    void (*UpdateAnims)(float);
+    EngineHandle (*CreateParticleSystem)(const char*, const char*);
+    void (*AttachParticleSystem)(EngineHandle, EngineHandle);
 };
 
 template <class Function>
@@ -69,12 +74,16 @@ bool BindAll(Quillon& q) {
            Bind(library, "_CreateOmniLight@4", q.CreateOmniLight) &
            Bind(library, "_PositionLight@16", q.PositionLight) & Bind(library, "_LightDiffuse@16", q.LightDiffuse) &
            Bind(library, "_LightSpecular@16", q.LightSpecular) &
-           Bind(library, "_PositionCamera@16", q.PositionCamera) & Bind(library, "_CameraLookAt@16", q.CameraLookAt);
+           Bind(library, "_PositionCamera@16", q.PositionCamera) & Bind(library, "_CameraLookAt@16", q.CameraLookAt) &
+           Bind(library, "_LoadScene@4", q.LoadScene) & Bind(library, "_UpdateAnims@4", q.UpdateAnims) &
+           Bind(library, "_CreateParticleSystem@8", q.CreateParticleSystem) &
+           Bind(library, "_AttachParticleSystem@8", q.AttachParticleSystem);
 }
 
 struct Options {
     long frames = 0;  // 0: until the window is closed
     std::string screenshot;
+    std::string sceneFile;  // a resource name such as "sample.osm"; empty: the built-in scene
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -87,6 +96,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
             // Named from where the user started us, before we move to the program's own folder.
             options.screenshot = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
+            options.sceneFile = argv[++i];
         } else {
             return false;
         }
@@ -128,6 +139,34 @@ EngineHandle BuildScene(const Quillon& q) {
     return centre;
 }
 
+// A ring of boxes around a spinning pillar, seen by a camera that circles it.
+void RunBuiltInScene(const Quillon& q, const Options& options) {
+    q.CreateSceneMan();
+    EngineHandle camera = q.InitCamera();
+    EngineHandle spinning = BuildScene(q);
+    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        float angle = 0.01f * static_cast<float>(frame);
+        q.PositionCamera(camera, 110.0f * std::sin(angle), 55.0f, 110.0f * std::cos(angle));
+        q.CameraLookAt(camera, 0, 8, 0);
+        q.NodeYaw(spinning, 1.0f);
+        if (q.Render3D() != 1) break;
+    }
+}
+
+// A scene file with its animations, and two particle jets; animations take the absolute time.
+void RunSceneFile(const Quillon& q, const Options& options) {
+    constexpr float kFrameSeconds = 1.0f / 60.0f;
+    q.LoadScene(options.sceneFile.c_str());
+    EngineHandle camera = q.InitCamera();
+    q.PositionCamera(camera, 0, 8, 18);
+    q.CameraLookAt(camera, 0, 1, 0);
+    q.AttachParticleSystem(q.CreateSceneNode("JetNode"), q.CreateParticleSystem("Jets", "Quillon/TwoJets"));
+    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        q.UpdateAnims(kFrameSeconds * static_cast<float>(frame));
+        if (q.Render3D() != 1) break;
+    }
+}
+
 // The program reads its configuration files and media/ from its own folder.
 void MoveToProgramFolder() {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
@@ -139,7 +178,7 @@ void MoveToProgramFolder() {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE]\n");
+        std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm]\n");
         return 2;
     }
     MoveToProgramFolder();
@@ -149,16 +188,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
         return 1;
     }
-    q.CreateSceneMan();
-    EngineHandle camera = q.InitCamera();
-    EngineHandle spinning = BuildScene(q);
-
-    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-        float angle = 0.01f * static_cast<float>(frame);
-        q.PositionCamera(camera, 110.0f * std::sin(angle), 55.0f, 110.0f * std::cos(angle));
-        q.CameraLookAt(camera, 0, 8, 0);
-        q.NodeYaw(spinning, 1.0f);
-        if (q.Render3D() != 1) break;
+    if (!options.sceneFile.empty()) {
+        RunSceneFile(q, options);
+    } else {
+        RunBuiltInScene(q, options);
     }
     if (!options.screenshot.empty() && q.SaveScreenshot(options.screenshot.c_str()) != 1) {
         std::fprintf(stderr, "could not write %s (see Ogre.log)\n", options.screenshot.c_str());
