@@ -17,10 +17,10 @@ namespace {
 
 using Frame = std::vector<std::uint8_t>;
 
-Frame Picture(unsigned seed, bool noisy) {
+Frame Picture(unsigned variant, bool noisy) {
     Frame frame(pvf::kPictureBytes);
     for (std::size_t i = 0; i < frame.size(); ++i) {
-        frame[i] = noisy ? static_cast<std::uint8_t>((i * 2654435761u + seed * 40503u) >> 13)
+        frame[i] = noisy ? static_cast<std::uint8_t>((i * 2654435761u + variant * 40503u) >> 13)
                          : static_cast<std::uint8_t>(i / 768);
     }
     return frame;

@@ -22,9 +22,9 @@ using Frame = std::vector<std::uint8_t>;
 Frame Filled(std::uint8_t value) { return Frame(pvf::kPictureBytes, value); }
 
 // A picture whose every byte differs: changes anywhere touch every cell.
-Frame Noise(unsigned seed) {
+Frame Noise(unsigned variant) {
     Frame frame(pvf::kPictureBytes);
-    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>((i * 2654435761u + seed * 40503u) >> 13);
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>((i * 2654435761u + variant * 40503u) >> 13);
     return frame;
 }
 
@@ -135,14 +135,14 @@ TEST(PvfEncoder, BlocksHoldRedGreenBlueLinesInVideoFrameRowOrder) {
 
 TEST(PvfEncoder, CellsAreTheBytesOfZlibsCompress) {
     pvf::CellCompressor compressor;
-    for (unsigned seed : {0u, 1u, 2u}) {
-        Frame frame = seed == 0 ? Filled(7) : Noise(seed);
+    for (unsigned variant : {0u, 1u, 2u}) {
+        Frame frame = variant == 0 ? Filled(7) : Noise(variant);
         std::span<const std::uint8_t> block(frame.data(), 768);
         std::array<std::uint8_t, 3072> expected{};
         uLongf length = expected.size();
         ASSERT_EQ(compress(expected.data(), &length, block.data(), block.size()), Z_OK);
         auto packed = compressor.Compress(block);
-        EXPECT_EQ(packed, std::vector<std::uint8_t>(expected.begin(), expected.begin() + length)) << seed;
+        EXPECT_EQ(packed, std::vector<std::uint8_t>(expected.begin(), expected.begin() + length)) << variant;
     }
 }
 
