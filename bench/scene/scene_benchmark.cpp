@@ -11,12 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/support/engine_session.h"
 #include "bench/support/ratio_reporter.h"
 #include "platform/windows_loader.h"
 #include "quillon.h"
-#include "tests/support/private_display.h"
-#include "tests/support/working_folder.h"
-#include "tests/support/x11_driver.h"
 
 namespace {
 
@@ -108,15 +106,8 @@ void BuildScene() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    testing_support::PrivateDisplay display;
-    testing_support::WorkingFolder folder;
-    {
-        testing_support::DialogAnswerer answer(testing_support::DialogButton::Accept);
-        if (InitOgre() != 1) {
-            std::fprintf(stderr, "the engine did not start; see %s/Ogre.log\n", folder.Path().c_str());
-            return 1;
-        }
-    }
+    bench_support::EngineSession engine;
+    if (!engine.Started()) return 1;
     CreateSceneMan();
     InitCamera();
     BuildScene();
