@@ -2,24 +2,13 @@
 #include "host/ode/ode_binding.h"
 
 #include "host/b3d/model_lists.h"
-#include "platform/decorated_exports.h"
+#include "host/binding/slot_binding.h"
 
 namespace binding {
 
 namespace {
 
 inline constexpr const char* kOdeLibrary = "OdeWrap";
-
-template <class Function>
-void Bind(Function& slot, HMODULE module, const char* decoratedName) {
-    FARPROC found = GetProcAddress(module, decoratedName);
-    slot = found != nullptr ? reinterpret_cast<Function>(found) : Uninitialized<Function>();
-}
-
-template <class Function>
-constexpr std::size_t ArgumentBytesOf() {
-    return platform::ArgumentBytes(static_cast<Function>(nullptr));
-}
 
 }  // namespace
 
@@ -30,12 +19,7 @@ OdeFunctions& Ode() {
 
 void BindOdeFrom(HMODULE module) {
     OdeFunctions& ode = Ode();
-#define ODEWRAP_EXPORT(Result, Name, Parameters)                                                          \
-    {                                                                                                     \
-        static constexpr platform::DecoratedName kName =                                                  \
-            platform::Decorate(#Name, ArgumentBytesOf<Result(*) Parameters>());                           \
-        Bind(ode.Name, module, kName.text);                                                               \
-    }
+#define ODEWRAP_EXPORT(Result, Name, Parameters) HOST_BIND_SLOT(ode.Name, module, Result, Name, Parameters)
 #include "odewrap/odewrap.h"
 }
 
