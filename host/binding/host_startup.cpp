@@ -3,6 +3,7 @@
 
 #include "host/binding/engine_binding.h"
 #include "host/binding/host_globals.h"
+#include "host/glue/process_glue.h"
 #include "host/ode/ode_binding.h"
 #include "host/wrappers/gui_widget.h"
 #include "platform/windows_loader.h"
@@ -20,9 +21,8 @@ void StartHostRuntime() {
     started = true;
 
     // The units this one imports start first, in import order. The XML document library and the
-    // script engine keep no process-wide state of their own, so they have nothing to run. Later
-    // units join here, in this order: the script glue (which starts its script engine), then the
-    // ODE binding with its object layer.
+    // script engine keep no process-wide state of their own, so they have nothing to run.
+    host::StartScriptGlue();  // the process-wide glue, with its script engine started
     StartOdeBinding();
 
     Globals();  // the process-wide lists, all empty
