@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "host/ode_bridge/sync.h"
 #include "platform/runtime_error.h"

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,7 +100,8 @@ TEST_P(OdeBridgeShapes, MakeABodyWithItsGeomInTheSpaceAndAScaledLinkedBoxMesh) {
     const Strings entities = engine_.CallsTo("CreateEntity");
     ASSERT_EQ(entities.size(), 1u);
     EXPECT_EQ(testing_support::ArgumentsOf(entities[0])[1], "box.mesh");
-    EXPECT_EQ(engine_.CallsTo("NodeScale"), Strings{Logged("NodeScale", box.entity->Handle(), {given.x, given.y, given.z})});
+    EXPECT_EQ(engine_.CallsTo("NodeScale"),
+              Strings{Logged("NodeScale", box.entity->Handle(), {given.x, given.y, given.z})});
     ASSERT_EQ(Sync::Links().size(), 1u);
     EXPECT_EQ(Sync::Links()[0].entity, box.entity);
     EXPECT_EQ(Sync::Links()[0].body.handle, box.body.handle);
