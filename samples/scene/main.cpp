@@ -12,12 +12,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "platform/windows_loader.h"
+#include "samples/common/run_options.h"
 #include "quillon.h"
 
 namespace {
@@ -80,31 +79,6 @@ bool BindAll(Quillon& q) {
            Bind(library, "_AttachParticleSystem@8", q.AttachParticleSystem);
 }
 
-struct Options {
-    long frames = 0;  // 0: until the window is closed
-    std::string screenshot;
-    std::string sceneFile;  // a resource name such as "sample.osm"; empty: the built-in scene
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
-            char* end = nullptr;
-            options.frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || options.frames < 1) return false;
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
-            // Named from where the user started us, before we move to the program's own folder.
-            options.screenshot = std::filesystem::absolute(argv[++i]).string();
-        } else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) {
-            options.sceneFile = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Returns the node that spins.
 EngineHandle BuildScene(const Quillon& q) {
     q.AmbientLight(0.25f, 0.25f, 0.3f);
@@ -140,7 +114,7 @@ EngineHandle BuildScene(const Quillon& q) {
 }
 
 // A ring of boxes around a spinning pillar, seen by a camera that circles it.
-void RunBuiltInScene(const Quillon& q, const Options& options) {
+void RunBuiltInScene(const Quillon& q, const samples::RunOptions& options) {
     q.CreateSceneMan();
     EngineHandle camera = q.InitCamera();
     EngineHandle spinning = BuildScene(q);
@@ -154,9 +128,9 @@ void RunBuiltInScene(const Quillon& q, const Options& options) {
 }
 
 // A scene file with its animations, and two particle jets; animations take the absolute time.
-void RunSceneFile(const Quillon& q, const Options& options) {
+void RunSceneFile(const Quillon& q, const samples::RunOptions& options, const std::string& sceneFile) {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
-    q.LoadScene(options.sceneFile.c_str());
+    q.LoadScene(sceneFile.c_str());
     EngineHandle camera = q.InitCamera();
     q.PositionCamera(camera, 0, 8, 18);
     q.CameraLookAt(camera, 0, 1, 0);
@@ -167,29 +141,29 @@ void RunSceneFile(const Quillon& q, const Options& options) {
     }
 }
 
-// The program reads its configuration files and media/ from its own folder.
-void MoveToProgramFolder() {
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    std::filesystem::current_path(program.parent_path());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    samples::RunOptions options;
+    std::string sceneFile;  // a resource name such as "sample.osm"; empty: the built-in scene
+    auto sceneOption = [&sceneFile](int argc, char** argv, int& i) {
+        if (std::strcmp(argv[i], "--scene") != 0 || i + 1 >= argc) return false;
+        sceneFile = argv[++i];
+        return true;
+    };
+    if (!samples::ParseRunOptions(argc, argv, options, sceneOption)) {
         std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm]\n");
         return 2;
     }
-    MoveToProgramFolder();
+    samples::MoveToProgramFolder();
     Quillon q{};
     if (!BindAll(q)) return 1;
     if (q.InitOgre() != 1) {
         std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
         return 1;
     }
-    if (!options.sceneFile.empty()) {
-        RunSceneFile(q, options);
+    if (!sceneFile.empty()) {
+        RunSceneFile(q, options, sceneFile);
     } else {
         RunBuiltInScene(q, options);
     }

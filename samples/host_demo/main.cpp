@@ -1,0 +1,119 @@
+// quillon_demo: boxes dropped onto a plane, built on the host runtime the way a host program in
+// any language would use it.
+//
+//   quillon_demo [--frames N] [--screenshot FILE]
+//
+// Click "Drop a box" to drop another box; the camera chases the newest one, every box throws sparks
+// when it first hits something, and the contacts are counted. Escape quits. With --frames the demo
+// drops its boxes by itself and stops after N frames, stepping the physics by exactly 1/60 s a
+// frame so that every run is the same; with --screenshot it writes the last frame to FILE (PNG).
+// The configuration dialog appears first; accept it.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "host/binding/host_startup.h"
+#include "host/scene/chase_camera.h"
+#include "host/scene/particles.h"
+#include "host/scene/scene.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/windows_loader.h"
+#include "samples/common/run_options.h"
+#include "samples/host_demo/demo_stage.h"
+#include "samples/host_demo/engine_simulation.h"
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float kLongestStep = 1.0f / 20.0f;  // a stalled frame must not throw boxes through the ground
+constexpr long kFramesBetweenDrops = 40;
+constexpr int kBoxesDroppedByItself = 5;
+
+// The screenshot export is not among the runtime's bound functions: look it up on its own.
+bool SaveScreenshot(const std::string& file) {
+    using SaveFunction = int32_t (*)(const char*);
+    auto save = reinterpret_cast<SaveFunction>(GetProcAddress(LoadLibraryA("Quillon.dll"), "_SaveScreenshot@4"));
+    return save != nullptr && save(file.c_str()) == 1;
+}
+
+// Seconds to simulate for this frame.
+class FrameTimer {
+public:
+    explicit FrameTimer(bool fixed) : fixed_(fixed), last_(platform::Milliseconds()) {}
+
+    float Next() {
+        if (fixed_) return kFixedStep;
+        std::int64_t now = platform::Milliseconds();
+        float seconds = static_cast<float>(now - last_) / 1000.0f;
+        last_ = now;
+        return std::clamp(seconds, 0.0f, kLongestStep);
+    }
+
+private:
+    bool fixed_;
+    std::int64_t last_;
+};
+
+void Report(const demo::Simulation& simulation) {
+    platform::PrintLine("Boxes: " + std::to_string(simulation.Boxes().size()));
+    platform::PrintLine("Contacts: " + std::to_string(simulation.Contacts()));
+    int box = 0;
+    for (const auto& node : simulation.Boxes()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Box %d at %.2f %.2f %.2f", ++box, node->X(), node->Y(), node->Z());
+        platform::PrintLine(line);
+    }
+}
+
+// Runs frames until Escape, a closed window or the frame count; the simulation's report follows.
+void Run(const demo::Stage& stage, demo::Simulation& simulation, const samples::RunOptions& options) {
+    bool unattended = options.frames > 0;
+    std::shared_ptr<host::Node> focus = host::Node::Create();  // the newest box's position, never turned
+    std::shared_ptr<host::ChaseCamera> chase = host::ChaseCamera::Create(stage.camera, focus, 0, 9, 24, 0.1f);
+    FrameTimer timer(unattended);
+    int dropped = 0;
+    simulation.DropBox(++dropped);
+    for (long frame = 1; !unattended || frame <= options.frames; ++frame) {
+        bool dropsByItself = unattended && dropped < kBoxesDroppedByItself && frame % kFramesBetweenDrops == 0;
+        if (demo::WasClicked(*stage.dropButton) || dropsByItself) simulation.DropBox(++dropped);
+
+        for (const demo::Impact& impact : simulation.Step(timer.Next())) {
+            host::ParticleBurst::Create(impact.x, impact.y, impact.z, "Quillon/Sparks", 250, 1500);
+            char line[96];
+            std::snprintf(line, sizeof line, "Box %d hit at speed %.1f", impact.box, impact.speed);
+            platform::PrintLine(line);
+        }
+        host::ParticleBurst::UpdateAll();
+
+        const std::shared_ptr<host::Node>& newest = simulation.Boxes().back();
+        focus->Position(newest->X(), newest->Y(), newest->Z());
+        chase->Update();
+        if (host::Scene::Render() != 1) break;
+    }
+    Report(simulation);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    samples::RunOptions options;
+    if (!samples::ParseRunOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE]\n");
+        return 2;
+    }
+    samples::MoveToProgramFolder();
+    binding::StartHostRuntime();
+    demo::Stage stage = demo::BuildStage();
+    if (stage.camera->Handle() == 0) {
+        std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
+        return 1;
+    }
+    demo::EngineSimulation simulation(*stage.camera, *stage.ground);
+    Run(stage, simulation, options);
+    if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "could not write %s (see Ogre.log)\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
