@@ -113,12 +113,15 @@ TEST_F(EngineCommands, BadHandlesAndIndexesEndTheScriptWithALuaErrorNamingTheCom
         {"GroupAdd(CreateGroup('G2'), CreateGroup('G3'))", ":1: GroupAdd: handle [0-9]+ is not a node or entity$"},
         {"GroupCount(InitDisplay())", ":1: GroupCount: handle [0-9]+ is not a group$"},
         {"GroupGet(-1, 0)", ":1: GroupGet: handle -1 names no object$"},
-        {"GroupGet(CreateGroup('Empty'), 0)", ":1: GroupGet: index 0 is outside group \"Empty\", whose member count is 0$"},
+        {"GroupGet(CreateGroup('Empty'), 0)",
+         ":1: GroupGet: index 0 is outside group \"Empty\", whose member count is 0$"},
         {"local g = CreateGroup('One') GroupAdd(g, LoadEntity('a.mesh')) GroupGet(g, 1)",
          ":1: GroupGet: index 1 is outside group \"One\", whose member count is 1$"},
-        {"local g = CreateGroup('Two') GroupAdd(g, LoadEntity('a.mesh')) GroupGet(g, -1)", "GroupGet: index -1 is outside"},
+        {"local g = CreateGroup('Two') GroupAdd(g, LoadEntity('a.mesh')) GroupGet(g, -1)",
+         ":1: GroupGet: index -1 is outside"},
         {"FreeResource(0)", ":1: FreeResource: handle 0 names no object$"},
-        {"local g = CreateGroup('Twice') FreeResource(g) FreeResource(g)", ":1: FreeResource: handle [0-9]+ names no object$"},
+        {"local g = CreateGroup('Twice') FreeResource(g) FreeResource(g)",
+         ":1: FreeResource: handle [0-9]+ names no object$"},
         {"CreateGroup({})", "bad argument #1 to 'CreateGroup' \\(string expected, got table\\)$"},
     };
     for (const auto& c : cases) {
