@@ -18,8 +18,9 @@ std::shared_ptr<ChaseCamera> ChaseCamera::Create(const std::shared_ptr<Camera>& 
     chase->offsetZ_ = offsetZ;
     chase->pivot_ = target->CreateChild();
     chase->pivot_->Position(offsetX, offsetY, offsetZ);
+    // Node and camera both look along their -Z axis, so the pivot's look-at is already the camera's
+    // view; a further half turn about that axis would show the world upside down.
     chase->pivot_->LookAt(0, 0, 0, 0);
-    chase->pivot_->Roll(180.0f);
     target->Position(x, y, z);
     return chase;
 }

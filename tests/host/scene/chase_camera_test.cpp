@@ -21,12 +21,12 @@ TEST_F(SceneObjectTest, ChaseCameraSetsUpItsPivotWithTheTargetAtTheOrigin) {
     host::ChaseCamera::Create(camera, target, 0, 5, 10, 0.5f);
 
     Strings calls = engine_.Calls();
-    ASSERT_EQ(calls.size(), 9u);
+    ASSERT_EQ(calls.size(), 8u);
     EXPECT_EQ((Strings(calls.begin(), calls.begin() + 4)),
               (Strings{"NodeX(20)", "NodeY(20)", "NodeZ(20)", "PositionNode(20, 0, 0, 0)"}));
     EXPECT_EQ(calls[4].rfind("NodeAddChild(20, ", 0), 0u);
     EXPECT_EQ((Strings(calls.begin() + 5, calls.end())),
-              (Strings{"PositionNode(21, 0, 5, 10)", "NodeLookAtLocal(21, 0, 0, 0)", "NodeRoll(21, 180)",
+              (Strings{"PositionNode(21, 0, 5, 10)", "NodeLookAtLocal(21, 0, 0, 0)",
                        "PositionNode(20, 7, 8, 9)"}));
 }
 

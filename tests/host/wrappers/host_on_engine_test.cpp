@@ -43,6 +43,15 @@ TEST_F(HostOnEngine, EntitiesGroupsAndAChaseCameraOnRealNodes) {
     EXPECT_NEAR(camera_->X(), 10, 1e-4);
     EXPECT_NEAR(camera_->Y(), 5, 1e-4);
     EXPECT_NEAR(camera_->Z(), 20, 1e-4);
+    // Upright and facing the target: the camera's up axis stays up, and its view axis (-Z) points
+    // down towards the target in front of it.
+    QuaternionRecord* q = camera_->GetQuat();
+    float upY = 1 - 2 * (q->x * q->x + q->z * q->z);
+    float viewY = -2 * (q->y * q->z - q->w * q->x);
+    float viewZ = -(1 - 2 * (q->x * q->x + q->y * q->y));
+    EXPECT_GT(upY, 0.9f) << "the chase camera is upside down";
+    EXPECT_LT(viewY, 0.0f);
+    EXPECT_LT(viewZ, -0.9f);
 
     host::Group::Find("SQUAD")->HideAll();
     EXPECT_EQ(host::Scene::Render(), 1);
