@@ -9,7 +9,7 @@
 namespace demo {
 
 namespace {
-constexpr float kGroundSize = 80;
+constexpr float kGroundSize = 200;
 }  // namespace
 
 Stage BuildStage() {

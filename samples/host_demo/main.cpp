@@ -1,15 +1,18 @@
 // quillon_demo: boxes dropped onto a plane, built on the host runtime the way a host program in
 // any language would use it.
 //
-//   quillon_demo [--frames N] [--screenshot FILE]
+//   quillon_demo [--frames N] [--screenshot FILE] [--ode]
 //
 // Click "Drop a box" to drop another box; the camera chases the newest one, every box throws sparks
 // when it first hits something, and the contacts are counted. Escape quits. With --frames the demo
 // drops its boxes by itself and stops after N frames, stepping the physics by exactly 1/60 s a
 // frame so that every run is the same; with --screenshot it writes the last frame to FILE (PNG).
-// The configuration dialog appears first; accept it.
+// With --ode the ODE wrapper library simulates the boxes, with a ball every third drop, in place of
+// the engine's own physics. The configuration dialog appears first; accept it.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "host/binding/host_startup.h"
@@ -22,6 +25,7 @@
 #include "samples/common/run_options.h"
 #include "samples/host_demo/demo_stage.h"
 #include "samples/host_demo/engine_simulation.h"
+#include "samples/host_demo/ode_simulation.h"
 
 namespace {
 
@@ -98,8 +102,10 @@ void Run(const demo::Stage& stage, demo::Simulation& simulation, const samples::
 
 int main(int argc, char** argv) {
     samples::RunOptions options;
-    if (!samples::ParseRunOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE]\n");
+    bool useOde = false;
+    auto odeOption = [&useOde](int, char** argv, int& i) { return useOde = std::strcmp(argv[i], "--ode") == 0; };
+    if (!samples::ParseRunOptions(argc, argv, options, odeOption)) {
+        std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE] [--ode]\n");
         return 2;
     }
     samples::MoveToProgramFolder();
@@ -109,8 +115,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
         return 1;
     }
-    demo::EngineSimulation simulation(*stage.camera, *stage.ground);
-    Run(stage, simulation, options);
+    std::unique_ptr<demo::Simulation> simulation;
+    if (useOde) {
+        simulation = std::make_unique<demo::OdeSimulation>();
+    } else {
+        simulation = std::make_unique<demo::EngineSimulation>(*stage.camera, *stage.ground);
+    }
+    Run(stage, *simulation, options);
     if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "could not write %s (see Ogre.log)\n", options.screenshot.c_str());
         return 1;

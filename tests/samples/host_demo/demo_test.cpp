@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -62,13 +63,16 @@ struct Picture {
 // The crates are strongly orange, the ground a muted green, whatever the light.
 bool IsCrate(Rgb c) { return c.r > 60 && 10 * c.r > 14 * c.g && c.r > 3 * c.b; }
 bool IsGround(Rgb c) { return c.g > c.r && c.g > c.b && c.g > 40; }
+// Sparks are thrown where a box lands, so they may lie between a crate and the ground.
+bool IsSpark(Rgb c) { return c.r > 150 && c.g > 150; }
 
 class Demo : public ::testing::Test {
 protected:
     void SetUp() override {
         // The demo works in its own folder; a copy of its own keeps parallel runs apart.
         fs::copy_file(testing_support::OutputFolder() / "quillon_demo", folder_.Path() / "quillon_demo");
-        fs::create_symlink(testing_support::OutputFolder() / "libQuillon.so", folder_.Path() / "libQuillon.so");
+        for (const char* library : {"libQuillon.so", "libOdeWrap.so"})
+            fs::create_symlink(testing_support::OutputFolder() / library, folder_.Path() / library);
     }
 
     // Starts the demo in the background; Finish waits for it.
@@ -95,10 +99,16 @@ protected:
     testing_support::WorkingFolder folder_;
 };
 
-TEST_F(Demo, UnattendedRunLeavesEveryBoxLyingOnThePlane) {
+// Unattended runs with either physics: the engine's own, or ODE through the bridge (whose balls
+// of radius 1 rest at the same height as the boxes of edge 2).
+class UnattendedDemo : public Demo, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Physics, UnattendedDemo, ::testing::Values("", "--ode"));
+
+TEST_P(UnattendedDemo, LeavesEveryBoxOnThePlaneOrOnAnotherBox) {
     testing_support::DialogAnswerer answerer(testing_support::DialogButton::Accept);
     fs::path shot = folder_.Path() / "demo.png";
-    Start("--frames 300 --screenshot '" + shot.string() + "'");
+    Start("--frames 300 --screenshot '" + shot.string() + "' " + GetParam());
     ASSERT_EQ(Finish(), 0) << Err();
 
     std::string out = Out();
@@ -106,16 +116,21 @@ TEST_F(Demo, UnattendedRunLeavesEveryBoxLyingOnThePlane) {
     EXPECT_NE(out.find("Boxes: 5\r\n"), std::string::npos) << out;
     std::vector<BoxRest> boxes = RestingBoxes(out);
     ASSERT_EQ(boxes.size(), 5u) << out;
+    int onTheGround = 0;
     for (const BoxRest& rest : boxes) {
-        EXPECT_NEAR(rest.y, 1.0f, 0.05f) << "box " << rest.box << " of edge 2 does not rest on the ground";
+        // On the ground the centre is 1 up; leaning on or lying on another box, at most 3.
+        EXPECT_GE(rest.y, 0.95f) << "box " << rest.box << " sank into the ground";
+        EXPECT_LE(rest.y, 3.05f) << "box " << rest.box << " is still in the air";
+        onTheGround += std::abs(rest.y - 1.0f) < 0.05f;
         EXPECT_NE(out.find("Box " + std::to_string(rest.box) + " hit at speed"), std::string::npos)
             << "no sparks for box " << rest.box;
     }
+    EXPECT_GE(onTheGround, 3) << out;
     std::smatch contacts;
     ASSERT_TRUE(std::regex_search(out, contacts, std::regex(R"(Contacts: (\d+))")));
     EXPECT_GT(std::stol(contacts[1]), 0);
 
-    // In the picture, the lowest crate pixel of a column meets the ground just below it.
+    // In the picture, the lowest crate pixel of a column meets the ground (or sparks on it) just below.
     Picture picture(shot);
     ASSERT_FALSE(picture.bytes.empty()) << "no screenshot at " << shot;
     int crateColumns = 0, standing = 0;
@@ -126,7 +141,7 @@ TEST_F(Demo, UnattendedRunLeavesEveryBoxLyingOnThePlane) {
         if (lowest < 0) continue;
         ++crateColumns;
         for (int below = lowest + 1; below <= lowest + 4 && below < picture.height; ++below)
-            if (IsGround(picture.At(x, below))) {
+            if (IsGround(picture.At(x, below)) || IsSpark(picture.At(x, below))) {
                 ++standing;
                 break;
             }
