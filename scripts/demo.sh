@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The main job on the bundled defaults: installs, builds, renders the sample scene and the sample
-# scene file through libQuillon.so and saves their screenshots, then converts a sample video into
-# a PVF file.
+# The main job on the bundled defaults: installs, builds, runs the demo program on the host runtime
+# (boxes dropped onto a plane, under the engine's physics and under ODE), renders the sample scene and
+# the sample scene file through libQuillon.so, saves their screenshots, then converts a sample video
+# into a PVF file.
 # Without a display it runs under Xvfb and accepts the engine's configuration dialog by itself;
 # with one, accept the dialog when it appears.
 # Set QUILLON_SKIP_INSTALL=1 to skip the package installation on a machine that has it.
@@ -22,11 +23,17 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # Each run starts the engine, which shows its configuration dialog.
-render() {
+run() {
     if [ "${unattended:-0}" = 1 ]; then bash scripts/accept-config-dialog.sh & fi
-    build/bin/quillon_scene --frames 300 "$@"
+    "$@"
 }
+render() { run build/bin/quillon_scene --frames 300 "$@"; }
 
+# By hand (with a display): build/bin/quillon_demo, click "Drop a box", Escape quits.
+run build/bin/quillon_demo --frames 300 --screenshot "$out/demo.png"
+echo "Demo screenshot: $out/demo.png"
+run build/bin/quillon_demo --frames 300 --ode --screenshot "$out/demo-ode.png"
+echo "Demo screenshot with ODE physics: $out/demo-ode.png"
 render --screenshot "$out/scene.png"
 echo "Scene screenshot: $out/scene.png"
 render --scene sample.osm --screenshot "$out/scene-file.png"
