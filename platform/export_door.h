@@ -1,0 +1,68 @@
+// The door every export of our libraries goes through: no exception reaches the host, and every
+// failure is reported once and kept as the library's last error for the host to read.
+//
+// A host written in another language cannot catch a C++ exception nor see our log, so each export
+// runs its body here. Each library has one door (its own copy: symbols stay hidden), which knows
+// where that library's failure lines go.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace platform {
+
+// Writes one failure line where the library keeps them (its log, standard error).
+using FailureReporter = void (*)(const char* exportName, const std::string& reason);
+// Describes exceptions of a library's own kinds from their own strings; "" for any other kind.
+using ExceptionDescriber = std::string (*)(const std::exception_ptr& error);
+
+class ExportDoor {
+public:
+    ExportDoor(FailureReporter report, ExceptionDescriber describe = nullptr);
+
+    // Reports `reason` for the export and keeps "<exportName>: <reason>" as the last error.
+    void Fail(const char* exportName, const std::string& reason);
+    void Fail(const char* exportName, const std::exception_ptr& error);
+
+    // The text of the most recent failure, "" after ClearError or before any; owned by the door
+    // and unchanged until the next failure or ClearError.
+    const char* LastError() const { return lastError_.c_str(); }
+    void ClearError() { lastError_.clear(); }
+
+    // Runs `body`; on an exception answers `fallback`.
+    template <class Result, class Body>
+    Result GuardedOr(const char* exportName, Result fallback, Body&& body) {
+        try {
+            return std::forward<Body>(body)();
+        } catch (...) {
+            Fail(exportName, std::current_exception());
+            return fallback;
+        }
+    }
+
+    // Runs `body`; on an exception answers the zero of its result type, or nothing.
+    template <class Body>
+    auto Guarded(const char* exportName, Body&& body) -> decltype(body()) {
+        using Result = decltype(body());
+        if constexpr (std::is_void_v<Result>) {
+            try {
+                std::forward<Body>(body)();
+            } catch (...) {
+                Fail(exportName, std::current_exception());
+            }
+        } else {
+            return GuardedOr(exportName, Result{}, std::forward<Body>(body));
+        }
+    }
+
+private:
+    std::string Describe(const std::exception_ptr& error) const;
+
+    FailureReporter report_;
+    ExceptionDescriber describe_;
+    std::string lastError_;
+};
+
+}  // namespace platform
