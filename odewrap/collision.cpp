@@ -3,6 +3,7 @@
 
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 
 namespace odewrap {
 
@@ -25,15 +26,20 @@ void Touch(Pass& pass, dGeomID first, dGeomID second) {
     std::array<dContact, kMostContactsPerPair> contacts{};
     const int count = dCollide(first, second, settings.maxContacts, &contacts[0].geom, sizeof(dContact));
     // A ray only probes: its contacts are recorded but never push anything.
+    // A joint joins bodies of its own world only; ODE would refuse it half-made, inside the pass.
+    const auto inPassWorld = [&](dBodyID body) { return body == nullptr || dBodyGetWorld(body) == pass.world; };
     const bool makeJoints = (settings.spaceCollideMode & kMakeContactJoints) && pass.world && pass.jointGroup &&
-                            (firstBody || secondBody) && !IsProbe(first) && !IsProbe(second);
+                            (firstBody || secondBody) && inPassWorld(firstBody) && inPassWorld(secondBody) &&
+                            !IsProbe(first) && !IsProbe(second);
     const Surface& surface = SurfaceFor(first, second);
     for (int index = 0; index < count; ++index) {
         dContact& contact = contacts[index];
         if (settings.spaceCollideMode & kRecordCollisions) RecordCollision(contact.geom);
         if (!makeJoints) continue;
         surface.ApplyTo(contact);
-        dJointAttach(dJointCreateContact(pass.world, pass.jointGroup, &contact), firstBody, secondBody);
+        const dJointID joint = dJointCreateContact(pass.world, pass.jointGroup, &contact);
+        AdoptJoint(joint, pass.world, pass.jointGroup);
+        dJointAttach(joint, firstBody, secondBody);
     }
 }
 

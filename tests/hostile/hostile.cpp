@@ -15,8 +15,8 @@
 #include <stdexcept>
 
 // Objects the host never destroys are its own to leak, not the library's; a sanitizer report ends the run.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" __attribute__((visibility("default"))) const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 namespace hostile {
 

@@ -180,7 +180,9 @@ Handle CallWith(Session& session, const Export& exported, FARPROC address, std::
     }
     auto function = reinterpret_cast<Result (*)(Arguments...)>(address);
     if constexpr (std::is_same_v<Result, Handle>) {
-        return std::apply(function, arguments);
+        const Handle result = std::apply(function, arguments);
+        if (session.Tracing()) std::printf("  -> 0x%jx\n", static_cast<std::uintmax_t>(result));
+        return result;
     } else {
         std::apply(function, arguments);
         return 0;

@@ -56,7 +56,7 @@ MeshArrays DrawMesh(hostile::Session& session, std::int32_t vertexStride, std::i
     const std::size_t vertexReals = std::max(vertexStride, 12) / 4 * std::max(mesh.vertexCount, 0);
     const std::size_t triangleIntegers = std::max(triangleStride, 12) / 4 * ((std::max(mesh.indexCount, 0) + 2) / 3);
     mesh.vertices = session.Reals(vertexReals, true);
-    mesh.indices = session.Integers(triangleIntegers, 0, std::max(mesh.vertexCount - 1, 0), true);
+    mesh.indices = session.Integers(triangleIntegers, 0, mesh.vertexCount > 0 ? mesh.vertexCount - 1 : 0, true);
     return mesh;
 }
 

@@ -1,4 +1,4 @@
-// The ODE binding: 360 slots, the stub until bound, and every name found in the wrapper library.
+// The ODE binding: 362 slots, the stub until bound, and every name found in the wrapper library.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(OdeBinding, TheHostKnows360Names) { EXPECT_EQ(binding::kOdeFunctionCount, 360u); }
+TEST(OdeBinding, TheHostKnows362Names) { EXPECT_EQ(binding::kOdeFunctionCount, 362u); }
 
 TEST(OdeBinding, AnUnboundSlotRaisesTheStubsError) {
     binding::OdeFunctions unbound;
