@@ -18,7 +18,8 @@ def candidate_folders() -> list[pathlib.Path]:
 
 def load_library(file: str) -> ctypes.CDLL:
     for folder in candidate_folders():
-        path = folder / file
+        # An absolute path: dlopen reads a bare file name as "search the system's path".
+        path = folder.absolute() / file
         if path.exists():
             try:
                 return ctypes.CDLL(str(path))

@@ -116,6 +116,8 @@ def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_sys
     where = "import quillon; quillon.ode.odeGetVersion(); print(quillon.ode.loaded._name)"
     env = {"PATH": os.environ["PATH"], "PYTHONPATH": str(copy.parent), "QUILLON_LIBRARY_PATH": f"/nowhere:{listed}"}
     assert _python(where, env, tmp_path).stdout.strip() == str(listed / "libOdeWrap.so")
+    env["QUILLON_LIBRARY_PATH"] = "."
+    assert _python(where, env, listed).stdout.strip() == str(listed / "libOdeWrap.so")
     del env["QUILLON_LIBRARY_PATH"]
     assert _python(where, env, tmp_path).stdout.strip() == str(copy / "libOdeWrap.so")
     (copy / "libOdeWrap.so").unlink()
