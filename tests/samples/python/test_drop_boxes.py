@@ -44,7 +44,7 @@ def test_the_screenshot_shows_the_crates_standing_on_the_ground(unattended_run):
     picture = Picture(shot)
     columns, standing = crate_columns_standing(picture)
     assert columns > 40, "the crates are hardly in view"
-    assert standing * 10 >= columns * 8, f"{standing} of {columns} crate columns meet the ground"
+    assert standing * 10 >= columns * 9, f"{standing} of {columns} crate columns meet the ground"
 
 
 @pytest.mark.parametrize("arguments", [["--frames", "0"], ["--frames", "many"], ["--colour", "red"]])

@@ -103,14 +103,20 @@ def is_spark(c: tuple[int, int, int]) -> bool:
     return c[0] > 150 and c[1] > 150
 
 
+def is_crate_shade(c: tuple[int, int, int]) -> bool:
+    """The face of a crate turned away from the light: a dark brown."""
+    return 20 < c[0] < 90 and 10 * c[0] >= 16 * c[1] and c[1] > c[2]
+
+
 def crate_columns_standing(picture: Picture) -> tuple[int, int]:
-    """Columns with crate pixels, and those whose lowest crate pixel meets ground (or sparks) just below."""
+    """Columns with crate pixels, and those where the crate's lowest pixel, lit or shaded, meets ground (or
+    sparks) just below."""
     columns = standing = 0
     for x in range(picture.width):
-        lowest = max((y for y in range(picture.height) if is_crate(picture.at(x, y))), default=-1)
-        if lowest < 0:
+        if not any(is_crate(picture.at(x, y)) for y in range(picture.height)):
             continue
         columns += 1
+        lowest = max(y for y in range(picture.height) if is_crate(picture.at(x, y)) or is_crate_shade(picture.at(x, y)))
         below = range(lowest + 1, min(lowest + 5, picture.height))
         standing += any(is_ground(picture.at(x, y)) or is_spark(picture.at(x, y)) for y in below)
     return columns, standing
