@@ -57,6 +57,7 @@ def describe_library(name: str, file: str, header: str, macros: tuple[str, ...],
         "name": name,
         "file": file,
         "header": header,
+        "intro": exports.intro,
         "sections": [{"title": s.title, "text": s.text} for s in exports.sections if s.title in titles],
         "exports": [describe_export(export) for export in chosen],
     }

@@ -73,6 +73,7 @@ class Record:
 
 @dataclasses.dataclass(frozen=True)
 class ExportList:
+    intro: str  # the header's opening comment, its paragraphs apart
     exports: tuple[Export, ...]
     sections: tuple[Section, ...]
     handle_types: tuple[HandleType, ...]
@@ -97,16 +98,30 @@ def parse_parameters(text: str, where: str) -> tuple[Parameter, ...]:
     return tuple(parameters)
 
 
-def _comment_text(lines: list[str]) -> str:
-    """The words of a C block comment, its `/*`, `*` and `*/` markers dropped."""
-    words = []
+def _comment_lines(lines: list[str]) -> list[str]:
+    """The lines of a C block comment, its `/*`, `*` and `*/` markers dropped."""
+    text = []
     for line in lines:
         line = line.strip()
         line = re.sub(r"^/\*+", "", line)
         line = re.sub(r"\*+/$", "", line)
         line = re.sub(r"^\*(?!/)", "", line)
-        words.append(line.strip())
-    return " ".join(word for word in words if word)
+        text.append(line.strip())
+    return text
+
+
+def _comment_text(lines: list[str]) -> str:
+    return " ".join(line for line in _comment_lines(lines) if line)
+
+
+def _comment_paragraphs(lines: list[str]) -> str:
+    paragraphs = [[]]
+    for line in _comment_lines(lines):
+        if line:
+            paragraphs[-1].append(line)
+        elif paragraphs[-1]:
+            paragraphs.append([])
+    return "\n\n".join(" ".join(paragraph) for paragraph in paragraphs if paragraph)
 
 
 def _parse_record(match: re.Match, doc: str) -> Record:
@@ -133,6 +148,7 @@ def parse_export_list(text: str, file_name: str = "<header>") -> ExportList:
     records: list[Record] = []
     doc_lines: list[str] = []
     last_comment = ""
+    intro: str | None = None
     heading: list[str] | None = None  # lines of a section's comments until its first export
     title = ""
     open_comment: list[str] | None = None
@@ -145,6 +161,8 @@ def parse_export_list(text: str, file_name: str = "<header>") -> ExportList:
             open_comment.append(stripped)
             if "*/" in stripped:
                 last_comment = _comment_text(open_comment)
+                if intro is None:
+                    intro = _comment_paragraphs(open_comment)
                 if heading is not None:
                     heading.append(last_comment)
                 open_comment = None
@@ -164,6 +182,8 @@ def parse_export_list(text: str, file_name: str = "<header>") -> ExportList:
         if stripped.startswith("/*"):
             if "*/" in stripped:
                 last_comment = _comment_text([stripped])
+                if intro is None:
+                    intro = last_comment
                 if heading is not None:
                     heading.append(last_comment)
             else:
@@ -197,4 +217,4 @@ def parse_export_list(text: str, file_name: str = "<header>") -> ExportList:
         doc_lines = []
     if heading is not None and heading:
         sections.append(Section(title, " ".join(part for part in heading if part)))
-    return ExportList(tuple(exports), tuple(sections), tuple(handle_types), tuple(records))
+    return ExportList(intro or "", tuple(exports), tuple(sections), tuple(handle_types), tuple(records))

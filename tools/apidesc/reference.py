@@ -45,6 +45,8 @@ def render(description: dict, c_example: str, python_example: str) -> str:
     for library in description["libraries"]:
         out += [f"## {library['file']}", "",
                 f"{len(library['exports'])} functions, declared in `{library['header']}`.", ""]
+        if library["intro"]:
+            out += [library["intro"], ""]
         out += [f"- [{s['title']}](#{_anchor(library, s['title'])})" for s in library["sections"]]
         out.append("")
         for section in library["sections"]:

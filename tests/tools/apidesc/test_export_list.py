@@ -9,6 +9,11 @@ sys.path.insert(0, str(SOURCE / "tools" / "apidesc"))
 from export_list import ExportListError, normalize_type, parse_export_list  # noqa: E402
 
 HEADER = """\
+/* Things: a library of things.
+ *
+ * Every thing is a handle.
+ * Handles are numbers. */
+
 /* The address of a thing. */
 typedef uintptr_t ThingHandle;
 
@@ -43,6 +48,7 @@ THING_EXPORT(int32_t, Seven, (float a, float b, float c, int32_t d, const float*
 
 def test_exports_sections_types_and_records_of_a_header():
     exports = parse_export_list(HEADER, "thing.h")
+    assert exports.intro == "Things: a library of things.\n\nEvery thing is a handle. Handles are numbers."
     assert [(e.macro, e.name, e.result, e.decorated_name, e.section) for e in exports.exports] == [
         ("THING_EXPORT", "MakeThing", "ThingHandle", "_MakeThing@0", "First things"),
         ("THING_EXPORT", "NameThing", "void", "_NameThing@8", "First things"),

@@ -18,7 +18,7 @@ DESCRIPTION = {
     "records": [{"name": "Turn", "header": "thing.h", "doc": "A turn.", "size": 8,
                  "fields": [{"name": "a", "type": "float", "offset": 0}, {"name": "b", "type": "float", "offset": 4}]}],
     "libraries": [{
-        "name": "Thing", "file": "libThing.so", "header": "thing.h",
+        "name": "Thing", "file": "libThing.so", "header": "thing.h", "intro": "Things, first.\n\nThen more.",
         "sections": [{"title": "Things", "text": "About things."}, {"title": "More, things", "text": ""}],
         "exports": [
             export("MakeThing", "ThingHandle", [], "Makes a thing."),
@@ -41,7 +41,7 @@ def test_the_reference_starts_with_both_programs_and_lists_every_function_under_
     text = render(DESCRIPTION, "int main(void) { return 0; }\n", "import quillon\n")
     assert text.index("```c\nint main(void) { return 0; }\n```") < text.index("```python\nimport quillon\n```")
     assert "- `Turn` (8 bytes, thing.h): A turn. Fields: `float a` at 0, `float b` at 4." in text
-    assert "## libThing.so\n\n3 functions, declared in `thing.h`." in text
+    assert "## libThing.so\n\n3 functions, declared in `thing.h`.\n\nThings, first.\n\nThen more.\n\n- [" in text
     assert "- [More, things](#thing-more--things)" in text and '<a id="thing-more--things"></a>' in text
     assert "`_Moments@8` · Three moments. The result is library-owned.\n" in text
     assert "`_MakeThing@0` · Makes a thing.\n" in text
