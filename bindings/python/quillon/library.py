@@ -30,11 +30,6 @@ def last_error() -> str:
     return _last_called.last_error() if _last_called is not None else ""
 
 
-def _c_signature(export: dict) -> str:
-    parameters = ", ".join(f"{p['type']} {p['name']}" for p in export["parameters"]) or "void"
-    return f"{export['result']['type']} {export['name']}({parameters})"
-
-
 class Library:
     """The exports of one library file, loaded on the first call."""
 
@@ -103,7 +98,10 @@ class Library:
             values = [convert(value) for convert, value in zip(convert_arguments, arguments)]
             if _strict:
                 library._raw("ClearError")()
-            answer = function(*values)
+            try:
+                answer = function(*values)
+            except ctypes.ArgumentError as error:
+                raise TypeError(f"{name}{signature}: {error}") from None
             _last_called = library
             if _strict:
                 failure = library.last_error()
@@ -115,6 +113,5 @@ class Library:
         call.__doc__ = export["doc"]
         call.__signature__ = signature
         call.decorated_name = export["decoratedName"]
-        call.c_signature = _c_signature(export)
         call.raw = function
         return call

@@ -3,6 +3,7 @@ says, values converted both ways, the libraries found where they should be, and 
 import ctypes
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -33,11 +34,20 @@ def test_every_described_export_is_bound_with_its_types_and_sentence(file):
         sorted(e["name"] for e in described)
 
 
-def test_unknown_names_and_wrong_argument_counts_say_what_is_expected():
+def test_unknown_names_say_which_library_was_asked():
     with pytest.raises(AttributeError, match="libOdeWrap.so exports no odeNoSuchThing"):
         quillon.ode.odeNoSuchThing
-    with pytest.raises(TypeError, match=r"odeWorldSetGravity\(world, x, y, z\)"):
-        quillon.ode.odeWorldSetGravity(1, 2)
+
+
+@pytest.mark.parametrize("arguments, named, problem", [
+    ((1, 2), {}, "missing a required argument: 'y'"),
+    ((1, 2, 3, 4, 5), {}, "too many positional arguments"),
+    ((1, 0, 0, 0), {"w": 0}, "got an unexpected keyword argument 'w'"),
+    ((1, "up", 0, 0), {}, "argument 2: TypeError"),
+])
+def test_wrong_arguments_name_the_function_and_its_parameters(arguments, named, problem):
+    with pytest.raises(TypeError, match=r"odeWorldSetGravity\(world, x, y, z\): " + re.escape(problem)):
+        quillon.ode.odeWorldSetGravity(*arguments, **named)
 
 
 def test_ode_values_travel_both_ways():
