@@ -24,8 +24,8 @@ void ForgetContents(dGeomID geom, std::vector<GeomRecord>& forgotten) {
     if (dGeomIsSpace(geom)) {
         const dSpaceID space = reinterpret_cast<dSpaceID>(geom);
         if (!dSpaceGetCleanup(space)) return;
-        for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) {
-            for (GeomRecord& record : ForgetGeom(dSpaceGetGeom(space, index))) forgotten.push_back(std::move(record));
+        for (dGeomID held : GeomsIn(space)) {
+            for (GeomRecord& record : ForgetGeom(held)) forgotten.push_back(std::move(record));
         }
     } else if (dGeomGetClass(geom) == dGeomTransformClass) {
         const dGeomID carried = dGeomTransformGetGeom(geom);
@@ -39,6 +39,21 @@ void ForgetContents(dGeomID geom, std::vector<GeomRecord>& forgotten) {
 }
 
 }  // namespace
+
+std::vector<dGeomID> GeomsIn(dSpaceID space) {
+    std::vector<dGeomID> geoms;
+    if (dSpaceGetClass(space) != dQuadTreeSpaceClass) {
+        for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) geoms.push_back(dSpaceGetGeom(space, index));
+        return geoms;
+    }
+    for (Kind kind : {kGeom, kSpace}) {
+        for (std::uintptr_t handle : Handles().LiveOf(kind)) {
+            const dGeomID held = reinterpret_cast<dGeomID>(handle);
+            if (dGeomGetSpace(held) == space) geoms.push_back(held);
+        }
+    }
+    return geoms;
+}
 
 OdeHandle AdoptGeom(dGeomID geom) {
     Records()[geom] = GeomRecord{};

@@ -35,6 +35,9 @@ struct GeomRecord {
 // its registration; its handle.
 OdeHandle AdoptGeom(dGeomID geom);
 
+// The geoms directly in a space, nested spaces included. ODE cannot list a quad-tree space's geoms.
+std::vector<dGeomID> GeomsIn(dSpaceID space);
+
 // The geom's record, made on first use.
 GeomRecord& RecordOf(dGeomID geom);
 // The geom's record if it has one.

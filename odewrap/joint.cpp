@@ -263,6 +263,6 @@ void odeJointAddHinge2Torques(OdeHandle joint, float torque1, float torque2) {
 void odeJointAddAMotorTorques(OdeHandle joint, float torque1, float torque2, float torque3) {
     Guarded(__func__, [&] {
         RequireFinite("the torques", {torque1, torque2, torque3});
-        dJointAddAMotorTorques(JointOf(joint), torque1, torque2, torque3);
+        dJointAddAMotorTorques(AttachedJointOf(joint), torque1, torque2, torque3);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/stepping.h"
 
 namespace odewrap {
 
@@ -72,6 +73,7 @@ void DestroyWorld(dWorldID world) {
         home = JointHomes().erase(home);
     }
     dWorldDestroy(world);
+    ReleaseOwnThreading(world);
     Unregister(world);
 }
 
@@ -101,6 +103,7 @@ void CarryInTransform(dGeomID transform, dGeomID geom) {
     if (geom != nullptr) {
         // ODE would test, move and destroy such a geom twice, or follow a loop of transforms forever.
         if (dGeomIsSpace(geom)) throw Refusal("a space cannot be carried by a geom transform");
+        if (dGeomGetClass(geom) == dPlaneClass) throw Refusal("a plane has no position to carry");
         if (dGeomGetSpace(geom) != nullptr) throw Refusal("the geom is in a space; a carried geom must be in none");
         const GeomRecord* record = FindRecord(geom);
         if (record != nullptr && record->carrier != nullptr) throw Refusal("the geom is carried by another transform");

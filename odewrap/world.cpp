@@ -1,12 +1,17 @@
 // Worlds: gravity, solver parameters, automatic disabling defaults and stepping.
 #include "odewrap/handles.h"
 #include "odewrap/lifetimes.h"
+#include "odewrap/stepping.h"
 #include "odewrap/vector_result.h"
 
 using namespace odewrap;
 
 OdeHandle odeWorldCreate() {
-    return GuardedOr(__func__, OdeHandle{0}, [] { return Registered(dWorldCreate(), kWorld); });
+    return GuardedOr(__func__, OdeHandle{0}, [] {
+        const dWorldID world = dWorldCreate();
+        GiveOwnThreading(world);
+        return Registered(world, kWorld);
+    });
 }
 void odeWorldDestroy(OdeHandle world) {
     Guarded(__func__, [&] { DestroyWorld(WorldOf(world)); });
@@ -91,14 +96,12 @@ void odeWorldImpulseToForce(OdeHandle world, float stepSize, float x, float y, f
 }
 void odeWorldStep(OdeHandle world, float stepSize) {
     Guarded(__func__, [&] {
-        RequireFinite("the step size", {stepSize});
-        dWorldStep(WorldOf(world), stepSize);
+        StepWorld(WorldOf(world), stepSize, &dWorldStep);
     });
 }
 void odeWorldQuickStep(OdeHandle world, float stepSize) {
     Guarded(__func__, [&] {
-        RequireFinite("the step size", {stepSize});
-        dWorldQuickStep(WorldOf(world), stepSize);
+        StepWorld(WorldOf(world), stepSize, &dWorldQuickStep);
     });
 }
 void odeWorldSetQuickStepNumIterations(OdeHandle world, int32_t iterations) {

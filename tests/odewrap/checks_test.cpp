@@ -148,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                   odeJointSetAMotorAxis(odeJointCreateAMotor(scene.world, 0), 0, 1, 1, 0, 0);
                   return std::string("odeJointSetAMotorAxis: the joint is attached to no body");
               }},
+        Check{"TorquesOfAnEulerMotorOnNoBody",
+              [](OdeScene& scene) {
+                  const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
+                  odeJointSetAMotorMode(motor, 1);
+                  odeJointAddAMotorTorques(motor, 1, 1, 1);
+                  return std::string("odeJointAddAMotorTorques: the joint is attached to no body");
+              }},
+        Check{"PlaneInATransform",
+              [](OdeScene& scene) {
+                  const OdeHandle transform = odeCreateGeomTransform(scene.space);
+                  odeGeomTransformSetGeom(transform, odeCreatePlane(0, 0, 1, 0, 0));
+                  odeGeomGetAABBMin(transform);
+                  return std::string("odeGeomTransformSetGeom: a plane has no position to carry");
+              }},
         Check{"SpaceIntoItsOwnChild",
               [](OdeScene&) {
                   const OdeHandle outer = odeSimpleSpaceCreate(0);
@@ -167,6 +181,45 @@ INSTANTIATE_TEST_SUITE_P(
                   return std::string("odeGeomTransformSetGeom: the transform would carry itself");
               }}),
     [](const ::testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+
+// Found by the hostile host: ODE's hashed space asserted mid-pass and stayed locked, so destroying
+// it afterwards ended the process.
+TEST(OdeWrapChecks, AGeomTooFarOutForAHashedSpaceIsRefusedBeforeThePass) {
+    OdeScene scene;
+    const OdeHandle box = odeCreateBox(scene.space, 1, 1, 1);
+    odeGeomSetPosition(box, 0, 1e12f, 0);
+    ClearError();
+    ::testing::internal::CaptureStderr();
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(LastError(), ("odeSpaceCollide: geom " + Handle(box) + " lies too far out for the cells of its hashed space").c_str());
+
+    ClearError();
+    odeGeomSetPosition(box, 0, 0, 0);
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    odeSpaceRemove(scene.space, box);
+    odeGeomDestroy(box);
+    EXPECT_STREQ(LastError(), "");
+}
+
+// Found by the hostile host: with the largest level at its maximum, a plane's unbounded box falls
+// into the cells too, where ODE asserted mid-pass.
+TEST(OdeWrapChecks, APlaneInAHashedSpaceWithoutLimitIsRefusedBeforeThePass) {
+    OdeScene scene;
+    odeHashSpaceSetLevels(scene.space, 8, std::numeric_limits<int32_t>::max());
+    const OdeHandle plane = odeCreatePlane(scene.space, 0, 1, 0, 0);
+    ClearError();
+    ::testing::internal::CaptureStderr();
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(LastError(),
+                 ("odeSpaceCollide: geom " + Handle(plane) + " lies too far out for the cells of its hashed space").c_str());
+
+    ClearError();
+    odeHashSpaceSetLevels(scene.space, -3, 10);
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    EXPECT_STREQ(LastError(), "");
+}
 
 // Infinity means something for stops and friction, so it is not a refusal there.
 TEST(OdeWrapChecks, InfinityStaysAllowedWhereItMeansNoLimit) {
