@@ -55,30 +55,30 @@ double CpuSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// 300 frames of a moving test pattern at 640 x 480 in MJPEG, made once.
-const fs::path& MjpegVideo() {
-    static const fs::path video = [] {
-        const fs::path file = scratch->Path() / "sample.avi";
-        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc=size=640x480:rate=25 -frames:v 300 -c:v mjpeg '" +
-                                    file.string() + "'";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "pvf-bench: ffmpeg cannot make the sample video\n");
-            std::exit(1);
-        }
-        return file;
-    }();
-    return video;
+// 300 frames of a moving test pattern at 640 x 480 in MJPEG, made before any benchmark is timed.
+fs::path mjpegVideo;
+
+fs::path MakeMjpegVideo() {
+    const fs::path file = scratch->Path() / "sample.avi";
+    const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc=size=640x480:rate=25 -frames:v 300 -c:v mjpeg '" +
+                                file.string() + "'";
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "pvf-bench: ffmpeg cannot make the sample video\n");
+        std::exit(1);
+    }
+    return file;
 }
 
-// Everything pvfmake does between opening the video and the countdown.
+// Everything pvfmake does between opening the video and the countdown, with the cells compressed on
+// the grabbing thread itself and on two workers.
 void ConvertMjpeg(benchmark::State& state) {
     const fs::path output = scratch->Path() / "sample.pvf";
     video::VideoGrabber grabber;
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         grabber.Init();
-        grabber.Open(MjpegVideo().string());
-        pvf::PvfEncoder encoder(output.string());
+        grabber.Open(mjpegVideo.string());
+        pvf::PvfEncoder encoder(output.string(), static_cast<unsigned>(state.range(0)));
         for (std::int32_t i = 1; i < grabber.Length(); ++i) encoder.AddFrame(grabber.Grab(i).data());
         encoder.Save();
         grabber.Close();
@@ -86,7 +86,7 @@ void ConvertMjpeg(benchmark::State& state) {
     state.counters["output_bytes"] = static_cast<double>(fs::file_size(output));
     state.counters["cpu_s_all_threads"] = (CpuSeconds(RUSAGE_SELF) - cpuBefore) / static_cast<double>(state.iterations());
 }
-BENCHMARK(ConvertMjpeg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(ConvertMjpeg)->ArgName("workers")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The conversion's own floor: the grabber alone, decoding and scaling into VideoFrames, encoding nothing.
 // A conversion as fast as this has its encoder wholly hidden behind decoding.
@@ -95,7 +95,7 @@ void GrabMjpeg(benchmark::State& state) {
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         grabber.Init();
-        grabber.Open(MjpegVideo().string());
+        grabber.Open(mjpegVideo.string());
         for (std::int32_t i = 1; i < grabber.Length(); ++i) benchmark::DoNotOptimize(grabber.Grab(i).data());
         grabber.Close();
     }
@@ -104,7 +104,7 @@ void GrabMjpeg(benchmark::State& state) {
 BENCHMARK(GrabMjpeg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void RunFfmpeg(benchmark::State& state, const std::string& arguments) {
-    const std::string command = "ffmpeg -v error -y -i '" + MjpegVideo().string() + "' " + arguments;
+    const std::string command = "ffmpeg -v error -y -i '" + mjpegVideo.string() + "' " + arguments;
     const double cpuBefore = CpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("ffmpeg failed");
@@ -159,10 +159,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ScratchFolder folder;
     scratch = &folder;
+    mjpegVideo = MakeMjpegVideo();
     bench_pvf::PvfReporter reporter(
-        {{"ConvertMjpeg/iterations:3/real_time", "FfmpegDecodeAndScale/iterations:3"},
-         {"ConvertMjpeg/iterations:3/real_time", "GrabMjpeg/iterations:3/real_time"},
-         {"ConvertMjpeg/iterations:3/real_time", "FfmpegZmbv/iterations:3"},
+        {{"ConvertMjpeg/workers:2/iterations:3/real_time", "FfmpegDecodeAndScale/iterations:3"},
+         {"ConvertMjpeg/workers:2/iterations:3/real_time", "GrabMjpeg/iterations:3/real_time"},
+         {"ConvertMjpeg/workers:2/iterations:3/real_time", "FfmpegZmbv/iterations:3"},
          // One core's time over two cores': the speed-up.
          {"EncodeNoise/workers:0/real_time", "EncodeNoise/workers:2/real_time"}},
         {"PeakMemory/noise_frames:20000/iterations:1", "PeakMemory/noise_frames:1000/iterations:1", "peak_resident_bytes"});
