@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Video {
     bool still;             // every frame after the first stores no cell
     bool noise;             // every frame stores every cell
 };
+
+void PrintTo(const Video& video, std::ostream* out) { *out << video.name; }
 
 const Video kVideos[] = {
     {"mjpeg", "-f lavfi -i testsrc=size=320x240:rate=25 -frames:v 30 -c:v mjpeg", false, false},

@@ -8,12 +8,14 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
 
 #include "platform/runtime_error.h"
+#include "tests/tools/pvfmake/pvf_bytes.h"
 #include "tools/pvfmake/cell_compressor.h"
 #include "tools/pvfmake/pvf_encoder.h"
 #include "tools/pvfmake/pvf_reader.h"
-#include "tests/tools/pvfmake/pvf_bytes.h"
 
 namespace {
 
