@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "bench/support/run_with_ratios.h"
@@ -66,7 +65,8 @@ void ReadBytes(benchmark::State& state, const std::string& name, const std::stri
     TempFile file(name, bytes);
     for (auto _ : state) {
         std::ifstream in(file.Path(), std::ios::binary);
-        std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string read(bytes.size(), '\0');
+        in.read(read.data(), static_cast<std::streamsize>(read.size()));
         benchmark::DoNotOptimize(read.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
