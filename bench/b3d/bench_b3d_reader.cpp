@@ -1,8 +1,11 @@
-// Reading speed of the B3D model reader on large generated models, reported in bytes per second.
+// Reading speed of the B3D model reader on large generated models, reported in bytes per second,
+// next to reading the same file's bytes into memory and nothing more.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
+#include "bench/support/run_with_ratios.h"
 #include "b3d_file_builder.h"
 #include "host/b3d/b3d_reader.h"
 #include "host/b3d/model_lists.h"
@@ -57,6 +60,18 @@ void ReadModel(benchmark::State& state, const std::string& name, const std::stri
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
+// The floor under any reader: the file's bytes into memory.
+void ReadBytes(benchmark::State& state, const std::string& name, const std::string& bytes) {
+    TempFile file(name, bytes);
+    for (auto _ : state) {
+        std::ifstream in(file.Path(), std::ios::binary);
+        std::string read(bytes.size(), '\0');
+        in.read(read.data(), static_cast<std::streamsize>(read.size()));
+        benchmark::DoNotOptimize(read.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+
 void BM_ReadLargeMeshes(benchmark::State& state) {
     static const std::string model = LargeMeshModel();
     ReadModel(state, "bench_meshes.b3d", model);
@@ -67,9 +82,25 @@ void BM_ReadManyNodes(benchmark::State& state) {
     ReadModel(state, "bench_nodes.b3d", model);
 }
 
+void BM_LargeMeshesFileBytes(benchmark::State& state) {
+    static const std::string model = LargeMeshModel();
+    ReadBytes(state, "bench_meshes_bytes.b3d", model);
+}
+
+void BM_ManyNodesFileBytes(benchmark::State& state) {
+    static const std::string model = ManyNodesModel();
+    ReadBytes(state, "bench_nodes_bytes.b3d", model);
+}
+
 BENCHMARK(BM_ReadLargeMeshes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeMeshesFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadManyNodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyNodesFileBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(
+        argc, argv,
+        {{"BM_ReadLargeMeshes", "BM_LargeMeshesFileBytes"}, {"BM_ReadManyNodes", "BM_ManyNodesFileBytes"}});
+}

@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
     CreateSceneMan();
     MakeGridMesh();
     bench_support::RatioReporter reporter({{"LoadSceneFile", "SameSceneThroughTheEngine"},
-                                           {"BuildGeoOfLargeMesh/iterations:50", "SameCopyThroughTheEngine/iterations:50"}});
+                                           {"BuildGeoOfLargeMesh/iterations:50", "SameCopyThroughTheEngine/iterations:50"}},
+                                          stderr);
     reporter.SetOutputStream(&std::cerr);
     reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);

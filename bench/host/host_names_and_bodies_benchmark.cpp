@@ -9,6 +9,7 @@
 #include <random>
 #include <unordered_set>
 
+#include "bench/support/run_with_ratios.h"
 #include "host/binding/host_globals.h"
 #include "host/scene/unique_name.h"
 #include "host/wrappers/body_map.h"
@@ -67,4 +68,11 @@ BENCHMARK(UniqueNames)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
 BENCHMARK(RandomIntegerSet)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BodyMapIncreasingHandles)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Each look-up against the hash-set floor at the same count.
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(argc, argv,
+                                        {{"UniqueNames/10000", "RandomIntegerSet/10000"},
+                                         {"UniqueNames/100000", "RandomIntegerSet/100000"},
+                                         {"BodyMapIncreasingHandles/10000", "RandomIntegerSet/10000"},
+                                         {"BodyMapIncreasingHandles/100000", "RandomIntegerSet/100000"}});
+}

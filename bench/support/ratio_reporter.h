@@ -1,9 +1,13 @@
-// A console reporter that also prints how much slower one benchmark is than its baseline.
+// A console reporter that also prints how much slower one benchmark is than its baseline, in colour
+// only on a terminal.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +16,11 @@ namespace bench_support {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Each pair names a measured benchmark and the baseline it is compared with.
-    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs)) {}
+    // Each pair names a measured benchmark and the baseline it is compared with. `stream` is where
+    // the report goes (give it to SetOutputStream too when it is not standard output): escapes that
+    // colour a terminal are noise in a file or a pipe.
+    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs, std::FILE* stream = stdout)
+        : ConsoleReporter(isatty(fileno(stream)) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();

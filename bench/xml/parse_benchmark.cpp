@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/support/run_with_ratios.h"
 #include "host/xml/document.h"
 #include "host/xml/parser.h"
 
@@ -58,3 +59,7 @@ void BM_TinyXmlParse(benchmark::State& state) {
 BENCHMARK(BM_TinyXmlParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(argc, argv, {{"BM_XmlParse", "BM_TinyXmlParse"}});
+}

@@ -10,7 +10,9 @@
 #include <OgreWindowEventUtilities.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/engine_state.h"
 #include "engine/core/resource_locations.h"
@@ -27,6 +29,7 @@ constexpr const char* kConfigFile = "ogre.cfg";
 constexpr const char* kLogFile = "Ogre.log";
 constexpr const char* kResourcesFile = "resources.cfg";
 constexpr const char* kWindowTitle = "OGRE Render Window";
+constexpr const char* kSkipDialogVariable = "QUILLON_NO_CONFIG_DIALOG";
 
 // The dialog and the window both need an X display; without one the toolkit behind the dialog
 // would end the process instead of failing. The connection stays open until the engine has its
@@ -54,6 +57,23 @@ void RequirePluginsFile() {
     }
 }
 
+// Runs with no one at the screen set QUILLON_NO_CONFIG_DIALOG=1: the dialog would wait for ever.
+bool ConfigDialogSkipped() {
+    const char* value = std::getenv(kSkipDialogVariable);
+    return value != nullptr && std::string(value) == "1";
+}
+
+// The settings of ogre.cfg, as accepted in the dialog or as they stand; false when the user cancelled.
+bool Configure(Ogre::Root& root) {
+    if (!ConfigDialogSkipped()) return root.showConfigDialog(OgreBites::getNativeConfigDialog());
+    if (!root.restoreConfig()) {
+        throw platform::RuntimeError(std::string(kSkipDialogVariable) + "=1 skips the configuration dialog, but \"" +
+                                     kConfigFile + "\" in " + std::filesystem::current_path().string() +
+                                     " is missing or names no render system that \"" + kPluginsFile + "\" loads");
+    }
+    return true;
+}
+
 // The engine's own log without echo to standard output, so that the host's console stays the host's.
 void OpenEngineLog() {
     if (Ogre::LogManager::getSingletonPtr() != nullptr) return;
@@ -74,7 +94,7 @@ int StartEngine() {
     if (state.root->getAvailableRenderers().empty()) {
         throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");
     }
-    if (!state.root->showConfigDialog(OgreBites::getNativeConfigDialog())) return -1;
+    if (!Configure(*state.root)) return -1;
 
     AddResourceLocations(kResourcesFile);
     // Overlays need their system before the window exists.

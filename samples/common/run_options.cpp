@@ -17,6 +17,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& options, const ExtraOpti
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
             // Named from where the user started us, before we move to the program's own folder.
             options.screenshot = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--no-dialog") == 0) {
+            setenv("QUILLON_NO_CONFIG_DIALOG", "1", 1);
         } else if (!extra || !extra(argc, argv, i)) {
             return false;
         }

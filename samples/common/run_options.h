@@ -1,5 +1,5 @@
-// The command line that every sample program shares: --frames N and --screenshot FILE, plus the
-// options a program adds of its own.
+// The command line that every sample program shares: --frames N, --screenshot FILE and --no-dialog,
+// plus the options a program adds of its own.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@ struct RunOptions {
 using ExtraOption = std::function<bool(int argc, char** argv, int& i)>;
 
 // Parses argv; false on anything it does not know, a missing value or a frame count below 1.
+// --no-dialog sets QUILLON_NO_CONFIG_DIALOG=1 for the engine: it starts on ogre.cfg as it stands.
 bool ParseRunOptions(int argc, char** argv, RunOptions& options, const ExtraOption& extra = {});
 
 // Moves to the program's own folder, where its configuration files and media/ are.

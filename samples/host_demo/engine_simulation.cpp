@@ -13,16 +13,10 @@ namespace {
 
 constexpr float kBoxMass = 1.0f;
 
-// Starts the world before the materials are made: they belong to it.
-host::Material StartWorldAndMakeMaterial(const host::Camera& camera) {
-    host::PhysicsWorld::Init(camera);
-    return host::Material::Create();
-}
-
 }  // namespace
 
-EngineSimulation::EngineSimulation(const host::Camera& camera, const host::Entity& ground)
-    : boxMaterial_(StartWorldAndMakeMaterial(camera)), groundMaterial_(host::Material::Create()) {
+EngineSimulation::EngineSimulation(const host::Entity& ground)
+    : boxMaterial_(host::Material::Create()), groundMaterial_(host::Material::Create()) {
     host::Body& groundBody = host::Body::Create(host::CollisionShape::Static(ground, 1));
     groundBody.SetMaterial(groundMaterial_);
     host::MaterialPair::Create(boxMaterial_, groundMaterial_).EnableFeedback();
@@ -31,7 +25,7 @@ EngineSimulation::EngineSimulation(const host::Camera& camera, const host::Entit
 
 void EngineSimulation::DropBox(int box) {
     std::shared_ptr<host::Entity> shown = host::Entity::Create("box.mesh");
-    shown->SetMaterial("Quillon/Demo/Crate");
+    shown->SetMaterial("Quillon/Showcase/Crate");
     shown->Scale(kBoxSize, kBoxSize, kBoxSize);
 
     host::Body& body = host::Body::Create(host::CollisionShape::Cube(kBoxSize, kBoxSize, kBoxSize), box);

@@ -2,7 +2,6 @@
 // and the ground collected by material pairs.
 #pragma once
 
-#include "host/scene/camera.h"
 #include "host/scene/entity.h"
 #include "host/wrappers/physics_world.h"
 #include "samples/host_demo/simulation.h"
@@ -11,8 +10,8 @@ namespace demo {
 
 class EngineSimulation : public Simulation {
 public:
-    // Starts the physics world and makes the ground a static body.
-    EngineSimulation(const host::Camera& camera, const host::Entity& ground);
+    // Makes the ground a static body of the physics world, which the stage has started.
+    explicit EngineSimulation(const host::Entity& ground);
 
     void DropBox(int box) override;
     std::vector<Impact> Step(float seconds) override;

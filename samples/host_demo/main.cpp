@@ -1,14 +1,15 @@
 // quillon_demo: boxes dropped onto a plane, built on the host runtime the way a host program in
 // any language would use it.
 //
-//   quillon_demo [--frames N] [--screenshot FILE] [--ode]
+//   quillon_demo [--frames N] [--screenshot FILE] [--ode] [--no-dialog]
 //
 // Click "Drop a box" to drop another box; the camera chases the newest one, every box throws sparks
 // when it first hits something, and the contacts are counted. Escape quits. With --frames the demo
 // drops its boxes by itself and stops after N frames, stepping the physics by exactly 1/60 s a
 // frame so that every run is the same; with --screenshot it writes the last frame to FILE (PNG).
 // With --ode the ODE wrapper library simulates the boxes, with a ball every third drop, in place of
-// the engine's own physics. The configuration dialog appears first; accept it.
+// the engine's own physics. The configuration dialog appears first; accept it, or skip it with
+// --no-dialog (the engine then starts on ogre.cfg as it stands).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -93,6 +94,7 @@ void Run(const demo::Stage& stage, demo::Simulation& simulation, const samples::
         const std::shared_ptr<host::Node>& newest = simulation.Boxes().back();
         focus->Position(newest->X(), newest->Y(), newest->Z());
         chase->Update();
+        demo::FollowWithSun(stage, newest->X(), newest->Z());
         if (host::Scene::Render() != 1) break;
     }
     Report(simulation);
@@ -105,21 +107,21 @@ int main(int argc, char** argv) {
     bool useOde = false;
     auto odeOption = [&useOde](int, char** argv, int& i) { return useOde = std::strcmp(argv[i], "--ode") == 0; };
     if (!samples::ParseRunOptions(argc, argv, options, odeOption)) {
-        std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE] [--ode]\n");
+        std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE] [--ode] [--no-dialog]\n");
         return 2;
     }
     samples::MoveToProgramFolder();
     binding::StartHostRuntime();
     demo::Stage stage = demo::BuildStage();
-    if (stage.camera->Handle() == 0) {
-        std::fprintf(stderr, "the engine did not start (cancelled, or see Ogre.log)\n");
+    if (stage.camera == nullptr) {
+        std::fprintf(stderr, "quillon_demo: the engine did not start (cancelled, or see above and Ogre.log)\n");
         return 1;
     }
     std::unique_ptr<demo::Simulation> simulation;
     if (useOde) {
         simulation = std::make_unique<demo::OdeSimulation>();
     } else {
-        simulation = std::make_unique<demo::EngineSimulation>(*stage.camera, *stage.ground);
+        simulation = std::make_unique<demo::EngineSimulation>(*stage.ground);
     }
     Run(stage, *simulation, options);
     if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) {

@@ -49,7 +49,7 @@ void OdeSimulation::DropBox(int box) {
                                  : host::PhysicsBox::CreateBox(host::OdeVector::Create(kBoxSize, kBoxSize, kBoxSize),
                                                                position, 1);
     shape.body.SetRotation(host::OdeVector::Create(Radians(pose.pitch), Radians(pose.yaw), Radians(pose.roll)));
-    shape.entity->SetMaterial("Quillon/Demo/Crate");
+    shape.entity->SetMaterial("Quillon/Showcase/Crate");
     boxes_.push_back(shape);
     nodes_.push_back(shape.entity);
     landed_.push_back(false);

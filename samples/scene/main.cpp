@@ -1,12 +1,13 @@
 // quillon_scene: a lit scene driven through libQuillon.so the way any host drives it, by binding the
 // functions at run time under their decorated names.
 //
-//   quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm]
+//   quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm] [--no-dialog]
 //
-// A ground plane, a ring of boxes with one spinning in the middle, a point light and a camera that
-// circles the scene. Without --frames it runs until the window is closed; with --screenshot it
+// A sky, a grass ground, a ring of crates round a spinning pillar, a sun with shadows and a camera
+// that circles the scene. Without --frames it runs until the window is closed; with --screenshot it
 // writes the last frame to FILE (PNG). With --scene it loads a scene file from media/scenes instead,
-// plays its animations and adds a particle system. The configuration dialog appears first; accept it.
+// plays its animations and adds two fountains of sparks. The configuration dialog appears first;
+// accept it, or skip it with --no-dialog.
 #include <unistd.h>
 
 #include <cmath>
@@ -28,6 +29,8 @@ struct Quillon {
     EngineHandle (*InitCamera)();
     int32_t (*Render3D)();
     void (*AmbientLight)(float, float, float);
+    void (*SetShadowType)(int32_t);
+    void (*SetFog)(float, float, float, float, float, float);
     int32_t (*SaveScreenshot)(const char*);
     void (*CreatePlane)(float, float, const char*);
     EngineHandle (*CreateSceneNode)(const char*);
@@ -37,6 +40,7 @@ struct Quillon {
     void (*NodeScale)(EngineHandle, float, float, float);
     void (*NodeYaw)(EngineHandle, float);
     void (*EntitySetMaterial)(EngineHandle, const char*);
+    void (*EntityCastShadows)(EngineHandle, int32_t);
     EngineHandle (*CreateOmniLight)(const char*);
     void (*PositionLight)(EngineHandle, float, float, float);
     void (*LightDiffuse)(EngineHandle, float, float, float);
@@ -64,7 +68,8 @@ bool BindAll(Quillon& q) {
     }
     return Bind(library, "_InitOgre@0", q.InitOgre) & Bind(library, "_CreateSceneMan@0", q.CreateSceneMan) &
            Bind(library, "_InitCamera@0", q.InitCamera) & Bind(library, "_Render3D@0", q.Render3D) &
-           Bind(library, "_AmbientLight@12", q.AmbientLight) &
+           Bind(library, "_AmbientLight@12", q.AmbientLight) & Bind(library, "_SetShadowType@4", q.SetShadowType) &
+           Bind(library, "_SetFog@24", q.SetFog) & Bind(library, "_EntityCastShadows@8", q.EntityCastShadows) &
            Bind(library, "_SaveScreenshot@4", q.SaveScreenshot) & Bind(library, "_CreatePlane@12", q.CreatePlane) &
            Bind(library, "_CreateSceneNode@4", q.CreateSceneNode) &
            Bind(library, "_CreateEntity@8", q.CreateEntity) & Bind(library, "_AttachObject@8", q.AttachObject) &
@@ -79,13 +84,25 @@ bool BindAll(Quillon& q) {
            Bind(library, "_AttachParticleSystem@8", q.AttachParticleSystem);
 }
 
+constexpr int kTextureModulativeShadows = 1;
+
+// A dome far beyond the ground, and haze the colour of its horizon that hides the ground's edge.
+void BuildSky(const Quillon& q) {
+    EngineHandle sky = q.CreateEntity("Sky", "sky.mesh");
+    q.EntityCastShadows(sky, 0);
+    q.AttachObject(q.CreateSceneNode("SkyNode"), sky);
+    q.SetFog(0.78f, 0.86f, 0.95f, 0, 150, 450);
+}
+
 // Returns the node that spins.
 EngineHandle BuildScene(const Quillon& q) {
-    q.AmbientLight(0.25f, 0.25f, 0.3f);
+    q.AmbientLight(0.35f, 0.35f, 0.4f);
+    BuildSky(q);
 
-    q.CreatePlane(200, 200, "SampleGround");
+    q.CreatePlane(600, 600, "SampleGround");
     EngineHandle ground = q.CreateEntity("Ground", "SampleGround");
-    q.EntitySetMaterial(ground, "Quillon/Lit/Ground");
+    q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow");
+    q.EntityCastShadows(ground, 0);  // with texture shadows, what casts receives none
     q.AttachObject(q.CreateSceneNode("GroundNode"), ground);
 
     constexpr int kRing = 6;
@@ -96,18 +113,23 @@ EngineHandle BuildScene(const Quillon& q) {
         q.PositionNode(node, 40.0f * std::cos(angle), 6.0f, 40.0f * std::sin(angle));
         q.NodeScale(node, 12, 12, 12);
         EngineHandle box = q.CreateEntity(name.c_str(), "box.mesh");
-        q.EntitySetMaterial(box, i % 2 == 0 ? "Quillon/Lit/Stone" : "Quillon/Lit/Sky");
+        q.EntitySetMaterial(box, "Quillon/Showcase/Crate");
         q.AttachObject(node, box);
     }
     EngineHandle centre = q.CreateSceneNode("CentreNode");
     q.PositionNode(centre, 0, 12, 0);
     q.NodeScale(centre, 16, 24, 16);
     EngineHandle pillar = q.CreateEntity("Pillar", "box.mesh");
-    q.EntitySetMaterial(pillar, "Quillon/Lit/Stone");
+    q.EntitySetMaterial(pillar, "Quillon/Showcase/Crate");
     q.AttachObject(centre, pillar);
 
+    // Shadows of a point light are drawn from its node towards the camera: high and to the right of
+    // the camera's last position, the light sees every crate of the final picture and their shadows
+    // fall to the left, in view.
     EngineHandle light = q.CreateOmniLight("Sun");
-    q.PositionLight(light, 60, 90, 40);
+    EngineHandle sunNode = q.CreateSceneNode("SunNode");
+    q.PositionNode(sunNode, -150, 200, -120);
+    q.AttachObject(sunNode, light);
     q.LightDiffuse(light, 1.0f, 0.95f, 0.85f);
     q.LightSpecular(light, 1, 1, 1);
     return centre;
@@ -116,6 +138,7 @@ EngineHandle BuildScene(const Quillon& q) {
 // A ring of boxes around a spinning pillar, seen by a camera that circles it.
 void RunBuiltInScene(const Quillon& q, const samples::RunOptions& options) {
     q.CreateSceneMan();
+    q.SetShadowType(kTextureModulativeShadows);
     EngineHandle camera = q.InitCamera();
     EngineHandle spinning = BuildScene(q);
     for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
@@ -127,14 +150,15 @@ void RunBuiltInScene(const Quillon& q, const samples::RunOptions& options) {
     }
 }
 
-// A scene file with its animations, and two particle jets; animations take the absolute time.
+// A scene file with its animations, and two fountains of sparks; animations take the absolute time.
 void RunSceneFile(const Quillon& q, const samples::RunOptions& options, const std::string& sceneFile) {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     q.LoadScene(sceneFile.c_str());
     EngineHandle camera = q.InitCamera();
-    q.PositionCamera(camera, 0, 8, 18);
-    q.CameraLookAt(camera, 0, 1, 0);
-    q.AttachParticleSystem(q.CreateSceneNode("JetNode"), q.CreateParticleSystem("Jets", "Quillon/TwoJets"));
+    q.PositionCamera(camera, 0, 5, 14);
+    q.CameraLookAt(camera, 0, 1.5f, -1);
+    q.AttachParticleSystem(q.CreateSceneNode("JetNode"),
+                           q.CreateParticleSystem("Jets", "Quillon/Showcase/Fountains"));
     for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         q.UpdateAnims(kFrameSeconds * static_cast<float>(frame));
         if (q.Render3D() != 1) break;
@@ -152,7 +176,7 @@ int main(int argc, char** argv) {
         return true;
     };
     if (!samples::ParseRunOptions(argc, argv, options, sceneOption)) {
-        std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm]\n");
+        std::fprintf(stderr, "usage: quillon_scene [--frames N] [--screenshot FILE] [--scene FILE.osm] [--no-dialog]\n");
         return 2;
     }
     samples::MoveToProgramFolder();

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     try {
         b3d::ReadB3DFile(argv[1], true);
     } catch (const platform::RuntimeError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "b3ddump: %s: %s\n", argv[1], error.what());
         return 1;
     }
     PrintListSizes(b3d::Model());

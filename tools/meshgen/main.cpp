@@ -6,16 +6,23 @@
 //   own_vertices.mesh     two submeshes with their own vertex data: a triangle at x -2..-1 and a
 //                         quad of 2 triangles at x 1..2 (3 + 4 vertices), all at y = 0 facing up
 //   wide_indices.mesh     the 2 x 2 quad of shared_vertices.mesh in one submesh with 32-bit indices
+//   crate.mesh            box.mesh with the material "Quillon/Showcase/Crate"
+//   ground.mesh           a 160 x 160 plane at y = 0 facing up, 80 x 80 quads (fine enough for a
+//                         spotlight's pool of light), texture repeated every 3 units; "Quillon/Showcase/Ground"
+//   sky.mesh              a dome of radius 900 seen from inside, down to 600 below the horizon; u goes
+//                         round it, v from the zenith (0) to the horizon (0.85) and below; "Quillon/Showcase/Sky"
 //
-// Every vertex has a position, a normal and one texture coordinate; every submesh uses "BaseWhite".
+// Every vertex has a position, a normal and one texture coordinate; the test meshes use "BaseWhite".
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreMeshSerializer.h>
 #include <OgreRoot.h>
 #include <OgreSubMesh.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +58,8 @@ Ogre::VertexData* MakeVertexData(const std::vector<Vertex>& vertices) {
     return data;
 }
 
-void SetIndices(Ogre::SubMesh& submesh, const std::vector<std::uint32_t>& indices, bool wide) {
+void SetIndices(Ogre::SubMesh& submesh, const std::vector<std::uint32_t>& indices, bool wide,
+                const char* material = "BaseWhite") {
     Ogre::HardwareIndexBufferSharedPtr buffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
         wide ? Ogre::HardwareIndexBuffer::IT_32BIT : Ogre::HardwareIndexBuffer::IT_16BIT, indices.size(),
         Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
@@ -65,14 +73,17 @@ void SetIndices(Ogre::SubMesh& submesh, const std::vector<std::uint32_t>& indice
     submesh.indexData->indexStart = 0;
     submesh.indexData->indexCount = indices.size();
     submesh.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
-    submesh.setMaterialName("BaseWhite");
+    // The mesh records a material only when it exists here; the engine resolves the name on loading.
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    if (!materials.resourceExists(material, Ogre::RGN_DEFAULT)) materials.create(material, Ogre::RGN_DEFAULT);
+    submesh.setMaterialName(material);
 }
 
-void AddSubMesh(Ogre::Mesh& mesh, const Shape& shape, bool wideIndices = false) {
+void AddSubMesh(Ogre::Mesh& mesh, const Shape& shape, bool wideIndices = false, const char* material = "BaseWhite") {
     Ogre::SubMesh* submesh = mesh.createSubMesh();
     submesh->useSharedVertices = false;
     submesh->vertexData = MakeVertexData(shape.vertices);
-    SetIndices(*submesh, shape.indices, wideIndices);
+    SetIndices(*submesh, shape.indices, wideIndices || shape.vertices.size() > 0xFFFF, material);
 }
 
 // Bounds over every vertex the mesh holds.
@@ -117,6 +128,62 @@ Shape FlatQuad(float x0, float z0, float x1, float z1) {
                  {0, 1, 2, 0, 2, 3}};
 }
 
+// An upward-facing grid of `cells` x `cells` quads, `size` wide, centred on the origin; the texture
+// repeats every `tile` units.
+Shape Grid(float size, int cells, float tile) {
+    Shape grid;
+    const float step = size / static_cast<float>(cells);
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            float x = -size / 2 + step * static_cast<float>(column);
+            float z = -size / 2 + step * static_cast<float>(row);
+            grid.vertices.push_back({x, 0, z, 0, 1, 0, x / tile, z / tile});
+        }
+    }
+    const auto width = static_cast<std::uint32_t>(cells + 1);
+    for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(cells); ++row) {
+        for (std::uint32_t column = 0; column < static_cast<std::uint32_t>(cells); ++column) {
+            std::uint32_t corner = row * width + column;
+            // Counter-clockwise seen from above: +z is towards the viewer.
+            for (std::uint32_t index : {corner, corner + width, corner + width + 1, corner, corner + width + 1, corner + 1})
+                grid.indices.push_back(index);
+        }
+    }
+    return grid;
+}
+
+// Rings from the zenith down below the horizon, the triangles facing the centre.
+Shape Dome(float radius, float below, int sides, int rings) {
+    Shape dome;
+    constexpr float kHorizonV = 0.85f;
+    const float lowest = -std::asin(below / radius);
+    const float horizonRing = static_cast<float>(rings) * kHorizonV;
+    for (int ring = 0; ring <= rings; ++ring) {
+        float v = static_cast<float>(ring) / static_cast<float>(rings);
+        // Elevation falls evenly from the zenith to the horizon at kHorizonV, then on to `lowest`.
+        float elevation = ring <= horizonRing
+                              ? static_cast<float>(M_PI_2) * (1.0f - static_cast<float>(ring) / horizonRing)
+                              : lowest * (static_cast<float>(ring) - horizonRing) / (static_cast<float>(rings) - horizonRing);
+        for (int side = 0; side <= sides; ++side) {
+            float u = static_cast<float>(side) / static_cast<float>(sides);
+            float azimuth = 2.0f * static_cast<float>(M_PI) * u;
+            Ogre::Vector3 out(std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
+                              std::cos(elevation) * std::sin(azimuth));
+            Ogre::Vector3 p = out * radius;
+            dome.vertices.push_back({p.x, p.y, p.z, -out.x, -out.y, -out.z, u, v});
+        }
+    }
+    const auto width = static_cast<std::uint32_t>(sides + 1);
+    for (std::uint32_t ring = 0; ring < static_cast<std::uint32_t>(rings); ++ring) {
+        for (std::uint32_t side = 0; side < static_cast<std::uint32_t>(sides); ++side) {
+            std::uint32_t corner = ring * width + side;
+            for (std::uint32_t index : {corner, corner + width + 1, corner + 1, corner, corner + width, corner + width + 1})
+                dome.indices.push_back(index);
+        }
+    }
+    return dome;
+}
+
 Ogre::MeshPtr NewMesh(const char* name) {
     return Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
 }
@@ -126,6 +193,30 @@ Ogre::MeshPtr Box() {
     Shape cube = UnitCube();
     AddSubMesh(*mesh, cube);
     SetBounds(*mesh, cube.vertices);
+    return mesh;
+}
+
+Ogre::MeshPtr Crate() {
+    Ogre::MeshPtr mesh = NewMesh("crate.mesh");
+    Shape cube = UnitCube();
+    AddSubMesh(*mesh, cube, false, "Quillon/Showcase/Crate");
+    SetBounds(*mesh, cube.vertices);
+    return mesh;
+}
+
+Ogre::MeshPtr Ground() {
+    Ogre::MeshPtr mesh = NewMesh("ground.mesh");
+    Shape grid = Grid(160, 80, 3);
+    AddSubMesh(*mesh, grid, false, "Quillon/Showcase/Ground");
+    SetBounds(*mesh, grid.vertices);
+    return mesh;
+}
+
+Ogre::MeshPtr Sky() {
+    Ogre::MeshPtr mesh = NewMesh("sky.mesh");
+    Shape dome = Dome(900, 600, 32, 16);
+    AddSubMesh(*mesh, dome, false, "Quillon/Showcase/Sky");
+    SetBounds(*mesh, dome.vertices);
     return mesh;
 }
 
@@ -180,7 +271,7 @@ int main(int argc, char** argv) {
         Ogre::Root root("", "", "");
         Ogre::DefaultHardwareBufferManager buffers;
         Ogre::MeshSerializer serializer;
-        for (const Ogre::MeshPtr& mesh : {Box(), SharedVertices(), OwnVertices(), WideIndices()}) {
+        for (const Ogre::MeshPtr& mesh : {Box(), SharedVertices(), OwnVertices(), WideIndices(), Crate(), Ground(), Sky()}) {
             serializer.exportMesh(mesh.get(), (folder / mesh->getName()).string());
         }
         Ogre::MeshManager::getSingleton().removeAll();

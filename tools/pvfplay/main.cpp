@@ -1,9 +1,12 @@
 // pvfplay: plays a PVF file in a window, or with --png DIR writes each frame as a PNG file.
+//
+//   pvfplay FILE.pvf [--png FOLDER]
 #include <SDL2/SDL.h>
 #include <GL/gl.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +41,16 @@ void WriteFrames(pvf::PvfReader& reader, const std::filesystem::path& folder) {
         pvfplay::WritePng((folder / name).string(), rgb.data(), pvf::kPictureSize, pvf::kPictureSize);
     }
     std::printf("%d frames written to %s\n", reader.FrameCount(), folder.string().c_str());
+}
+
+// A window needs an X or Wayland display; without one, say so instead of whatever the window system
+// would make of it.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
 }
 
 void Play(pvf::PvfReader& reader) {
@@ -78,6 +91,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (pngFolder.empty() && !HasDisplay()) {
+            std::fprintf(stderr,
+                         "pvfplay: no display to play %s on (DISPLAY is not set); start an X server, or write "
+                         "its frames as PNG files with --png FOLDER\n",
+                         file.c_str());
+            return 1;
+        }
         pvf::PvfReader reader(file);
         if (!pngFolder.empty()) {
             WriteFrames(reader, pngFolder);
