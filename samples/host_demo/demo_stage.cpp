@@ -32,6 +32,10 @@ Stage BuildStage() {
     if (binding::Engine().InitOgre() != 1) return stage;
     binding::Engine().InitOgre2();
     stage.camera = host::Camera::Create();
+    // The button first: it can be clicked as soon as the window shows, while the scene still builds.
+    host::Gui::Init(*stage.camera);
+    stage.dropButton = &host::Button::Create(16, 16, 170, 34, "Drop a box", host::RootWidget());
+
     host::Display::SetShadowType(kTextureModulativeShadows);
     host::Light::Ambient(130, 125, 115);  // bright enough that no face of a crate turns brown
     stage.sun = host::Light::Create();
@@ -43,9 +47,6 @@ Stage BuildStage() {
     stage.ground = host::PlanePrefab::Create(kGroundSize, kGroundSize);
     stage.ground->SetMaterial("Quillon/Showcase/Meadow");
     stage.ground->SetCastShadows(0);  // with texture shadows, what casts receives none
-
-    host::Gui::Init(*stage.camera);
-    stage.dropButton = &host::Button::Create(16, 16, 170, 34, "Drop a box", host::RootWidget());
     // Whichever physics drops the boxes, the engine's world runs, so that every run shows its frame
     // statistics alike. It starts after the GUI: started first, its input reader leaves the GUI
     // without clicks.
