@@ -1,6 +1,8 @@
 // The engine binding against a library that lacks most names and has one under another decoration.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/binding/engine_binding.h"
 
 namespace {
@@ -28,12 +30,16 @@ TEST(EngineBinding, BindsTheExactDecoratedNamesTheLibraryHas) {
     ASSERT_NE(probe, nullptr);
     binding::BindEngineFrom(probe);
     binding::EngineFunctions& engine = binding::Engine();
+    auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(probe, "_ProbeCalls@0"));
+    ASSERT_NE(calls, nullptr);
+    // The probe keeps its log for the life of the process, which a repeated run shares.
+    const std::string earlier = calls();
 
     EXPECT_EQ(engine.CreateSceneNode("Ship"), 42u);
     engine.PositionNode(7, 1.5f, -2, 3);
     EXPECT_FLOAT_EQ(engine.CameraX(7), 2.5f);
-    auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(probe, "_ProbeCalls@0"));
-    EXPECT_STREQ(calls(), "CreateSceneNode Ship;PositionNode 7 1.500000 -2.000000 3.000000;");
+    EXPECT_EQ(std::string(calls()).substr(earlier.size()),
+              "CreateSceneNode Ship;PositionNode 7 1.500000 -2.000000 3.000000;");
 
     // Exported as "_InitOgre2@4", which is not "_InitOgre2@0".
     ExpectUninitialized([&] { engine.InitOgre2(); }, "InitOgre2");

@@ -2,6 +2,8 @@
 // program under the engine's own file name.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/binding/host_startup.h"
 #include "host/wrappers/display.h"
 #include "platform/runtime_error.h"
@@ -11,6 +13,10 @@ namespace {
 
 TEST(DisplayWithoutInitOgre2, InitRunsTheFirstStepThenRaisesTheUnboundFunctionsError) {
     binding::StartHostRuntime();
+    auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(LoadLibraryA("Quillon.dll"), "_EngineCalls@0"));
+    ASSERT_NE(calls, nullptr) << "the library beside the program is not the test's own";
+    // The library keeps its log for the life of the process, which a repeated run shares.
+    const std::string earlier = calls();
 
     try {
         host::Display::Init();
@@ -19,9 +25,7 @@ TEST(DisplayWithoutInitOgre2, InitRunsTheFirstStepThenRaisesTheUnboundFunctionsE
         EXPECT_STREQ(error.what(), "Attempt to call uninitialized function pointer");
     }
 
-    auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(LoadLibraryA("Quillon.dll"), "_EngineCalls@0"));
-    ASSERT_NE(calls, nullptr) << "the library beside the program is not the test's own";
-    EXPECT_STREQ(calls(), "InitOgre;");
+    EXPECT_EQ(std::string(calls()).substr(earlier.size()), "InitOgre;");
 }
 
 }  // namespace
