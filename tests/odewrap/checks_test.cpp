@@ -10,6 +10,10 @@
 
 #include "ode_scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using odewrap::testing::OdeScene;
@@ -148,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                   odeJointSetAMotorAxis(odeJointCreateAMotor(scene.world, 0), 0, 1, 1, 0, 0);
                   return std::string("odeJointSetAMotorAxis: the joint is attached to no body");
               }},
+        Check{"AxisOfAnEulerMotorOnNoBody",
+              [](OdeScene& scene) {
+                  const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
+                  odeJointSetAMotorMode(motor, 1);
+                  odeJointGetAMotorAxis(motor, 1);
+                  return std::string("odeJointGetAMotorAxis: the joint is attached to no body");
+              }},
         Check{"TorquesOfAnEulerMotorOnNoBody",
               [](OdeScene& scene) {
                   const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
@@ -240,7 +251,14 @@ TEST(OdeWrapChecks, AStepAbandonedHalfWayLeavesOdeClosableAndTheWorldSteppable) 
     odeJointSetAMotorNumAxes(motor, 3);
     ClearError();
     ::testing::internal::CaptureStderr();
+#if defined(__SANITIZE_ADDRESS__)
+    // ODE loses the jobs of the step it abandons: the unwinding drops the last pointer to them.
+    __lsan_disable();
+#endif
     odeWorldStep(world, 0.01f);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     ::testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string(LastError()).find("odeWorldStep: assertion"), std::string::npos) << LastError();
 
