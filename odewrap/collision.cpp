@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace {
 struct Pass {
     dWorldID world;
     dJointGroupID jointGroup;
+    // What a pair refused (a shape ODE cannot test, say), raised once ODE has finished its pass:
+    // thrown through ODE, it would leave the spaces locked for good.
+    std::exception_ptr failure = nullptr;
 };
 
 bool IsProbe(dGeomID geom) { return dGeomGetClass(geom) == dRayClass; }
@@ -50,12 +54,21 @@ void Touch(Pass& pass, dGeomID first, dGeomID second) {
 
 void NearCallback(void* data, dGeomID first, dGeomID second) {
     Pass& pass = *static_cast<Pass*>(data);
-    // A nested space meets a geom or another space: test what is inside against the other side.
-    if (dGeomIsSpace(first) || dGeomIsSpace(second)) {
-        dSpaceCollide2(first, second, data, &NearCallback);
-        return;
+    if (pass.failure) return;
+    try {
+        // A nested space meets a geom or another space: test what is inside against the other side.
+        if (dGeomIsSpace(first) || dGeomIsSpace(second)) {
+            dSpaceCollide2(first, second, data, &NearCallback);
+            return;
+        }
+        Touch(pass, first, second);
+    } catch (...) {
+        pass.failure = std::current_exception();
     }
-    Touch(pass, first, second);
+}
+
+void RaiseFailure(const Pass& pass) {
+    if (pass.failure) std::rethrow_exception(pass.failure);
 }
 
 std::string GeomText(dGeomID geom) {
@@ -127,6 +140,7 @@ void odeSpaceCollide(OdeHandle space, OdeHandle world, OdeHandle jointGroup) {
         RequireHashableWithin(collided);
         StartCollisionPass();
         CollideWithin(collided, pass);
+        RaiseFailure(pass);
     });
 }
 void odeSpaceCollide2(OdeHandle geom1, OdeHandle geom2, OdeHandle world, OdeHandle jointGroup) {
@@ -138,6 +152,7 @@ void odeSpaceCollide2(OdeHandle geom1, OdeHandle geom2, OdeHandle world, OdeHand
         }
         StartCollisionPass();
         dSpaceCollide2(first, second, &pass, &NearCallback);
+        RaiseFailure(pass);
     });
 }
 void odeSetInternalSpaceCollideMode(int32_t mode) { Contacts().spaceCollideMode = mode; }

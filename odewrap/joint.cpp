@@ -207,7 +207,9 @@ void odeJointSetAMotorAxis(OdeHandle joint, int32_t axis, int32_t relativeTo, fl
 void odeJointGetAMotorAxis(OdeHandle joint, int32_t axis) {
     Guarded(__func__, [&] {
         dVector3 result;
-        dJointGetAMotorAxis(JointOf(joint), axis, result);
+        // In Euler mode the axes are worked out from the bodies' frames.
+        const dJointID id = JointOf(joint);
+        dJointGetAMotorAxis(dJointGetAMotorMode(id) == dAMotorEuler ? AttachedJointOf(joint) : id, axis, result);
         SetVectorResult(result);
     });
 }

@@ -38,6 +38,7 @@ OdeHandle odeQuadTreeSpaceCreate(OdeHandle parentSpace, float centreX, float cen
                                  float extentY, float extentZ, int32_t depth) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
         RequireFinite("the centre and extents", {centreX, centreY, centreZ, extentX, extentY, extentZ});
+        if (extentX < 0 || extentY < 0 || extentZ < 0) throw Refusal("the extents must not be negative");
         // Each level has four times the cells of the one above: deeper trees would take all memory.
         if (depth < 1 || depth > kDeepestQuadTree) {
             throw Refusal("the depth must be from 1 to " + std::to_string(kDeepestQuadTree) + ", not " + std::to_string(depth));

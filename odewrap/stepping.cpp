@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "odewrap/handles.h"
 
@@ -15,6 +16,13 @@ namespace {
 std::unordered_map<dWorldID, dThreadingImplementationID>& Threading() {
     static std::unordered_map<dWorldID, dThreadingImplementationID> threading;
     return threading;
+}
+
+// Threading that still holds the jobs of a step ODE abandoned: freeing it would fail ODE's checks,
+// so it is kept here, never used again.
+std::vector<dThreadingImplementationID>& Abandoned() {
+    static std::vector<dThreadingImplementationID> abandoned;
+    return abandoned;
 }
 
 void Use(dWorldID world, dThreadingImplementationID threading) {
@@ -61,7 +69,7 @@ void StepWorld(dWorldID world, float stepSize, StepFunction step) {
     try {
         step(world, stepSize);
     } catch (...) {
-        // The old threading still holds the aborted step's jobs and cannot be freed: it is let go.
+        Abandoned().push_back(Threading()[world]);
         Use(world, dThreadingAllocateSelfThreadedImplementation());
         throw;
     }

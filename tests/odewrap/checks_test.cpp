@@ -10,6 +10,10 @@
 
 #include "ode_scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using odewrap::testing::OdeScene;
@@ -148,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                   odeJointSetAMotorAxis(odeJointCreateAMotor(scene.world, 0), 0, 1, 1, 0, 0);
                   return std::string("odeJointSetAMotorAxis: the joint is attached to no body");
               }},
+        Check{"AxisOfAnEulerMotorOnNoBody",
+              [](OdeScene& scene) {
+                  const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
+                  odeJointSetAMotorMode(motor, 1);
+                  odeJointGetAMotorAxis(motor, 1);
+                  return std::string("odeJointGetAMotorAxis: the joint is attached to no body");
+              }},
         Check{"TorquesOfAnEulerMotorOnNoBody",
               [](OdeScene& scene) {
                   const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
@@ -161,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                   odeGeomTransformSetGeom(transform, odeCreatePlane(0, 0, 1, 0, 0));
                   odeGeomGetAABBMin(transform);
                   return std::string("odeGeomTransformSetGeom: a plane has no position to carry");
+              }},
+        // Found by the hostile host: ODE raised this inside its pass, which then left the space locked.
+        Check{"InvalidCylinderInAPass",
+              [](OdeScene& scene) {
+                  const OdeHandle flat = odeCreateCylinder(scene.space, 1, 0);
+                  odeSpaceCollide2(flat, odeCreateCCylinder(scene.space, 1, 1), scene.world, scene.contacts);
+                  odeGeomDestroy(flat);
+                  return std::string("odeSpaceCollide2: Invalid cylinder has been passed in ccdGeomToCyl()");
               }},
         Check{"SpaceIntoItsOwnChild",
               [](OdeScene&) {
@@ -218,6 +237,37 @@ TEST(OdeWrapChecks, APlaneInAHashedSpaceWithoutLimitIsRefusedBeforeThePass) {
     ClearError();
     odeHashSpaceSetLevels(scene.space, -3, 10);
     odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    EXPECT_STREQ(LastError(), "");
+}
+
+// Found by the hostile host: a step ODE abandons half-way left its jobs queued on the shared
+// threading, whose teardown then ended the process when ODE was closed.
+TEST(OdeWrapChecks, AStepAbandonedHalfWayLeavesOdeClosableAndTheWorldSteppable) {
+    const OdeHandle world = odeWorldCreate();
+    const OdeHandle body = odeBodyCreate(world);
+    const OdeHandle motor = odeJointCreateAMotor(world, 0);
+    odeJointAttach(motor, body, 0);
+    odeJointSetAMotorMode(motor, 1);  // Euler angles need a second body's frame
+    odeJointSetAMotorNumAxes(motor, 3);
+    ClearError();
+    ::testing::internal::CaptureStderr();
+#if defined(__SANITIZE_ADDRESS__)
+    // ODE loses the jobs of the step it abandons: the unwinding drops the last pointer to them.
+    __lsan_disable();
+#endif
+    odeWorldStep(world, 0.01f);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string(LastError()).find("odeWorldStep: assertion"), std::string::npos) << LastError();
+
+    ClearError();
+    odeJointDestroy(motor);
+    odeWorldSetGravity(world, 0, -10, 0);
+    odeWorldStep(world, 0.1f);
+    EXPECT_LT(odeBodyGetPositionY(body), 0);
+    odeCloseODE();
     EXPECT_STREQ(LastError(), "");
 }
 
