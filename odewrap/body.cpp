@@ -1,5 +1,6 @@
 // Rigid bodies: placement, orientation, velocities, mass, forces, frames, sleeping and joints.
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 #include "odewrap/orientation.h"
 #include "odewrap/vector_result.h"
 
@@ -21,7 +22,10 @@ float Component(const char* function, OdeHandle body, BodyVectorGetter get, int 
 }
 
 void Apply(const char* function, OdeHandle body, BodyVectorSetter set, float x, float y, float z) {
-    Guarded(function, [&] { set(BodyOf(body), x, y, z); });
+    Guarded(function, [&] {
+        RequireFinite("the vector", {x, y, z});
+        set(BodyOf(body), x, y, z);
+    });
 }
 
 void WritePoint(const char* function, OdeHandle body, BodyPointQuery query, float x, float y, float z) {
@@ -34,7 +38,10 @@ void WritePoint(const char* function, OdeHandle body, BodyPointQuery query, floa
 
 void ApplyAtPoint(const char* function, OdeHandle body, BodyForceAtPoint apply, float forceX, float forceY,
                   float forceZ, float pointX, float pointY, float pointZ) {
-    Guarded(function, [&] { apply(BodyOf(body), forceX, forceY, forceZ, pointX, pointY, pointZ); });
+    Guarded(function, [&] {
+        RequireFinite("the force and point", {forceX, forceY, forceZ, pointX, pointY, pointZ});
+        apply(BodyOf(body), forceX, forceY, forceZ, pointX, pointY, pointZ);
+    });
 }
 
 float Angle(const char* function, OdeHandle body, dReal EulerAngles::*angle) {
@@ -48,14 +55,15 @@ float Angle(const char* function, OdeHandle body, dReal EulerAngles::*angle) {
 using namespace odewrap;
 
 OdeHandle odeBodyCreate(OdeHandle world) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dBodyCreate(WorldOf(world))); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] { return Registered(dBodyCreate(WorldOf(world)), kBody); });
 }
 void odeBodyDestroy(OdeHandle body) {
-    Guarded(__func__, [&] { dBodyDestroy(BodyOf(body)); });
+    Guarded(__func__, [&] { DestroyBody(BodyOf(body)); });
 }
 void odeBodySetPosition(OdeHandle body, float x, float y, float z) { Apply(__func__, body, &dBodySetPosition, x, y, z); }
 void odeBodySetRotation(OdeHandle body, float pitch, float yaw, float roll) {
     Guarded(__func__, [&] {
+        RequireFinite("the angles", {pitch, yaw, roll});
         dMatrix3 rotation;
         MatrixFromEuler(rotation, {pitch, yaw, roll});
         dBodySetRotation(BodyOf(body), rotation);
@@ -63,12 +71,14 @@ void odeBodySetRotation(OdeHandle body, float pitch, float yaw, float roll) {
 }
 void odeBodySetQuaternion(OdeHandle body, float w, float x, float y, float z) {
     Guarded(__func__, [&] {
+        RequireFinite("the quaternion", {w, x, y, z});
         const dQuaternion orientation = {w, x, y, z};
         dBodySetQuaternion(BodyOf(body), orientation);
     });
 }
 void odeBodySetAxisAngle(OdeHandle body, float axisX, float axisY, float axisZ, float angle) {
     Guarded(__func__, [&] {
+        RequireFinite("the axis and angle", {axisX, axisY, axisZ, angle});
         dQuaternion orientation;
         dQFromAxisAndAngle(orientation, axisX, axisY, axisZ, angle);
         dBodySetQuaternion(BodyOf(body), orientation);
@@ -154,13 +164,19 @@ int32_t odeBodyGetAutoDisableFlag(OdeHandle body) {
     return GuardedOr(__func__, 0, [&] { return dBodyGetAutoDisableFlag(BodyOf(body)) != 0 ? 1 : 0; });
 }
 void odeBodySetAutoDisableLinearThreshold(OdeHandle body, float threshold) {
-    Guarded(__func__, [&] { dBodySetAutoDisableLinearThreshold(BodyOf(body), threshold); });
+    Guarded(__func__, [&] {
+        RequireNumber("the threshold", {threshold});
+        dBodySetAutoDisableLinearThreshold(BodyOf(body), threshold);
+    });
 }
 float odeBodyGetAutoDisableLinearThreshold(OdeHandle body) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dBodyGetAutoDisableLinearThreshold(BodyOf(body))); });
 }
 void odeBodySetAutoDisableAngularThreshold(OdeHandle body, float threshold) {
-    Guarded(__func__, [&] { dBodySetAutoDisableAngularThreshold(BodyOf(body), threshold); });
+    Guarded(__func__, [&] {
+        RequireNumber("the threshold", {threshold});
+        dBodySetAutoDisableAngularThreshold(BodyOf(body), threshold);
+    });
 }
 float odeBodyGetAutoDisableAngularThreshold(OdeHandle body) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dBodyGetAutoDisableAngularThreshold(BodyOf(body))); });
@@ -172,7 +188,10 @@ int32_t odeBodyGetAutoDisableSteps(OdeHandle body) {
     return GuardedOr(__func__, 0, [&] { return dBodyGetAutoDisableSteps(BodyOf(body)); });
 }
 void odeBodySetAutoDisableTime(OdeHandle body, float seconds) {
-    Guarded(__func__, [&] { dBodySetAutoDisableTime(BodyOf(body), seconds); });
+    Guarded(__func__, [&] {
+        RequireNumber("the time", {seconds});
+        dBodySetAutoDisableTime(BodyOf(body), seconds);
+    });
 }
 float odeBodyGetAutoDisableTime(OdeHandle body) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dBodyGetAutoDisableTime(BodyOf(body))); });

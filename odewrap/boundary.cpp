@@ -43,6 +43,11 @@ void StopOde() {
     started = false;
 }
 
-void Report(const char* function, const char* reason) { std::fprintf(stderr, "OdeWrap: %s: %s\n", function, reason); }
+platform::ExportDoor& Door() {
+    static platform::ExportDoor door([](const char* function, const std::string& reason) {
+        std::fprintf(stderr, "OdeWrap: %s: %s\n", function, reason.c_str());
+    });
+    return door;
+}
 
 }  // namespace odewrap

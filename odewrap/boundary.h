@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/export_door.h"
+
 namespace odewrap {
 
-// What ODE's error and debug handlers and the handle checks raise; the boundary catches it.
+// What ODE's error and debug handlers and the argument checks raise; the door catches it.
 class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const std::string& reason) : std::runtime_error(reason) {}
@@ -16,30 +18,25 @@ public:
 void StartOde();
 void StopOde();
 
-// Writes "OdeWrap: <function>: <reason>" to standard error.
-void Report(const char* function, const char* reason);
+// Writes "OdeWrap: <function>: <reason>" to standard error and keeps the last error for LastError.
+platform::ExportDoor& Door();
 
 // Runs one export's body. ODE would abort the process on a refused argument, so its handlers
 // throw instead, and nothing may cross into a host written in another language.
 template <class Body>
 void Guarded(const char* function, Body&& body) {
-    try {
+    Door().Guarded(function, [&] {
         StartOde();
         body();
-    } catch (const std::exception& error) {
-        Report(function, error.what());
-    }
+    });
 }
 
 template <class Result, class Body>
 Result GuardedOr(const char* function, Result neutral, Body&& body) {
-    try {
+    return Door().GuardedOr(function, neutral, [&]() -> Result {
         StartOde();
         return body();
-    } catch (const std::exception& error) {
-        Report(function, error.what());
-        return neutral;
-    }
+    });
 }
 
 }  // namespace odewrap

@@ -46,9 +46,25 @@ Surface& OwnSurfaceOf(OdeHandle geom) {
     return *record.ownSurface;
 }
 
+// NaN in a contact's surface spreads through the step to every body it touches; infinity has its
+// meaning (infinite friction).
+void RequireSurfaceValue(std::int32_t) {}
+void RequireSurfaceValue(float value) { RequireNumber("the value", {value}); }
+
+template <class Value>
+void SetGlobal(const char* function, Value Surface::*member, Value value) {
+    Guarded(function, [&] {
+        RequireSurfaceValue(value);
+        Global().*member = value;
+    });
+}
+
 template <class Value>
 void SetOwn(const char* function, OdeHandle geom, Value Surface::*member, Value value) {
-    Guarded(function, [&] { OwnSurfaceOf(geom).*member = value; });
+    Guarded(function, [&] {
+        RequireSurfaceValue(value);
+        OwnSurfaceOf(geom).*member = value;
+    });
 }
 
 template <class Value>
@@ -57,6 +73,7 @@ Value GetOwn(const char* function, OdeHandle geom, Value Surface::*member) {
 }
 
 void SetDirection(float (&direction)[3], float x, float y, float z) {
+    RequireFinite("the direction", {x, y, z});
     direction[0] = x;
     direction[1] = y;
     direction[2] = z;
@@ -72,27 +89,29 @@ void odeContactSetMaxContacts(int32_t count) { Contacts().maxContacts = std::cla
 int32_t odeContactGetMaxContacts() { return Contacts().maxContacts; }
 void odeContactSetMode(int32_t mode) { Global().mode = mode; }
 int32_t odeContactGetMode() { return Global().mode; }
-void odeContactSetMu(float mu) { Global().mu = mu; }
+void odeContactSetMu(float mu) { SetGlobal(__func__, &Surface::mu, mu); }
 float odeContactGetMu() { return Global().mu; }
-void odeContactSetMu2(float mu2) { Global().mu2 = mu2; }
+void odeContactSetMu2(float mu2) { SetGlobal(__func__, &Surface::mu2, mu2); }
 float odeContactGetMu2() { return Global().mu2; }
-void odeContactSetFDir1(float x, float y, float z) { SetDirection(Global().fdir1, x, y, z); }
+void odeContactSetFDir1(float x, float y, float z) {
+    Guarded(__func__, [&] { SetDirection(Global().fdir1, x, y, z); });
+}
 void odeContactGetFDir1() { SetVectorResult(Global().fdir1[0], Global().fdir1[1], Global().fdir1[2]); }
-void odeContactSetBounce(float bounce) { Global().bounce = bounce; }
+void odeContactSetBounce(float bounce) { SetGlobal(__func__, &Surface::bounce, bounce); }
 float odeContactGetBounce() { return Global().bounce; }
-void odeContactSetBounceVel(float speed) { Global().bounceVel = speed; }
+void odeContactSetBounceVel(float speed) { SetGlobal(__func__, &Surface::bounceVel, speed); }
 float odeContactGetBounceVel() { return Global().bounceVel; }
-void odeContactSetSoftERP(float erp) { Global().softErp = erp; }
+void odeContactSetSoftERP(float erp) { SetGlobal(__func__, &Surface::softErp, erp); }
 float odeContactGetSoftERP() { return Global().softErp; }
-void odeContactSetSoftCFM(float cfm) { Global().softCfm = cfm; }
+void odeContactSetSoftCFM(float cfm) { SetGlobal(__func__, &Surface::softCfm, cfm); }
 float odeContactGetSoftCFM() { return Global().softCfm; }
-void odeContactSetMotion1(float speed) { Global().motion1 = speed; }
+void odeContactSetMotion1(float speed) { SetGlobal(__func__, &Surface::motion1, speed); }
 float odeContactGetMotion1() { return Global().motion1; }
-void odeContactSetMotion2(float speed) { Global().motion2 = speed; }
+void odeContactSetMotion2(float speed) { SetGlobal(__func__, &Surface::motion2, speed); }
 float odeContactGetMotion2() { return Global().motion2; }
-void odeContactSetSlip1(float slip) { Global().slip1 = slip; }
+void odeContactSetSlip1(float slip) { SetGlobal(__func__, &Surface::slip1, slip); }
 float odeContactGetSlip1() { return Global().slip1; }
-void odeContactSetSlip2(float slip) { Global().slip2 = slip; }
+void odeContactSetSlip2(float slip) { SetGlobal(__func__, &Surface::slip2, slip); }
 float odeContactGetSlip2() { return Global().slip2; }
 
 void odeGeomContactSetMode(OdeHandle geom, int32_t mode) { SetOwn(__func__, geom, &Surface::mode, mode); }

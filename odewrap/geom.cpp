@@ -1,6 +1,7 @@
 // Geoms of any shape: their data, body, placement, bounds, space, class, bits and enabling.
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 #include "odewrap/orientation.h"
 #include "odewrap/vector_result.h"
 
@@ -36,11 +37,7 @@ unsigned long WithLowBits(int32_t bits) {
 using namespace odewrap;
 
 void odeGeomDestroy(OdeHandle geom) {
-    Guarded(__func__, [&] {
-        const dGeomID destroyed = GeomOf(geom);
-        ForgetGeom(destroyed);
-        dGeomDestroy(destroyed);
-    });
+    Guarded(__func__, [&] { DestroyGeom(GeomOf(geom)); });
 }
 void odeGeomSetData(OdeHandle geom, OdeHandle data) {
     Guarded(__func__, [&] { dGeomSetData(GeomOf(geom), reinterpret_cast<void*>(data)); });
@@ -55,10 +52,14 @@ OdeHandle odeGeomGetBody(OdeHandle geom) {
     return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dGeomGetBody(GeomOf(geom))); });
 }
 void odeGeomSetPosition(OdeHandle geom, float x, float y, float z) {
-    Guarded(__func__, [&] { dGeomSetPosition(GeomOf(geom), x, y, z); });
+    Guarded(__func__, [&] {
+        RequireFinite("the position", {x, y, z});
+        dGeomSetPosition(GeomOf(geom), x, y, z);
+    });
 }
 void odeGeomSetRotation(OdeHandle geom, float pitch, float yaw, float roll) {
     Guarded(__func__, [&] {
+        RequireFinite("the angles", {pitch, yaw, roll});
         dMatrix3 rotation;
         MatrixFromEuler(rotation, {pitch, yaw, roll});
         dGeomSetRotation(GeomOf(geom), rotation);
@@ -66,12 +67,14 @@ void odeGeomSetRotation(OdeHandle geom, float pitch, float yaw, float roll) {
 }
 void odeGeomSetQuaternion(OdeHandle geom, float w, float x, float y, float z) {
     Guarded(__func__, [&] {
+        RequireFinite("the quaternion", {w, x, y, z});
         const dQuaternion orientation = {w, x, y, z};
         dGeomSetQuaternion(GeomOf(geom), orientation);
     });
 }
 void odeGeomSetAxisAngle(OdeHandle geom, float axisX, float axisY, float axisZ, float angle) {
     Guarded(__func__, [&] {
+        RequireFinite("the axis and angle", {axisX, axisY, axisZ, angle});
         dQuaternion orientation;
         dQFromAxisAndAngle(orientation, axisX, axisY, axisZ, angle);
         dGeomSetQuaternion(GeomOf(geom), orientation);

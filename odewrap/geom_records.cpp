@@ -1,6 +1,8 @@
 // Per-geom records kept in a map beside ODE, so that the geom's own data pointer stays the caller's.
 #include "odewrap/geom_records.h"
 
+#include "odewrap/handles.h"
+
 #include <unordered_map>
 
 namespace odewrap {
@@ -18,25 +20,63 @@ std::vector<dGeomID>& Recorded() {
     return recorded;
 }
 
-void ForgetContents(dGeomID geom) {
+void ForgetContents(dGeomID geom, std::vector<GeomRecord>& forgotten) {
     if (dGeomIsSpace(geom)) {
         const dSpaceID space = reinterpret_cast<dSpaceID>(geom);
         if (!dSpaceGetCleanup(space)) return;
-        for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) ForgetGeom(dSpaceGetGeom(space, index));
-    } else if (dGeomGetClass(geom) == dGeomTransformClass && dGeomTransformGetCleanup(geom)) {
-        if (dGeomID carried = dGeomTransformGetGeom(geom)) ForgetGeom(carried);
+        for (dGeomID held : GeomsIn(space)) {
+            for (GeomRecord& record : ForgetGeom(held)) forgotten.push_back(std::move(record));
+        }
+    } else if (dGeomGetClass(geom) == dGeomTransformClass) {
+        const dGeomID carried = dGeomTransformGetGeom(geom);
+        if (carried == nullptr) return;
+        if (!dGeomTransformGetCleanup(geom)) {
+            RecordOf(carried).carrier = nullptr;
+            return;
+        }
+        for (GeomRecord& record : ForgetGeom(carried)) forgotten.push_back(std::move(record));
     }
 }
 
 }  // namespace
 
-void AdoptGeom(dGeomID geom) { Records()[geom] = GeomRecord{}; }
+std::vector<dGeomID> GeomsIn(dSpaceID space) {
+    std::vector<dGeomID> geoms;
+    if (dSpaceGetClass(space) != dQuadTreeSpaceClass) {
+        for (int index = 0; index < dSpaceGetNumGeoms(space); ++index) geoms.push_back(dSpaceGetGeom(space, index));
+        return geoms;
+    }
+    for (Kind kind : {kGeom, kSpace}) {
+        for (std::uintptr_t handle : Handles().LiveOf(kind)) {
+            const dGeomID held = reinterpret_cast<dGeomID>(handle);
+            if (dGeomGetSpace(held) == space) geoms.push_back(held);
+        }
+    }
+    return geoms;
+}
+
+OdeHandle AdoptGeom(dGeomID geom) {
+    Records()[geom] = GeomRecord{};
+    return Registered(geom, dGeomIsSpace(geom) ? kSpace : kGeom);
+}
 
 GeomRecord& RecordOf(dGeomID geom) { return Records()[geom]; }
 
-void ForgetGeom(dGeomID geom) {
-    ForgetContents(geom);
-    Records().erase(geom);
+GeomRecord* FindRecord(dGeomID geom) {
+    auto found = Records().find(geom);
+    return found == Records().end() ? nullptr : &found->second;
+}
+
+std::vector<GeomRecord> ForgetGeom(dGeomID geom) {
+    std::vector<GeomRecord> forgotten;
+    ForgetContents(geom, forgotten);
+    Unregister(geom);
+    auto found = Records().find(geom);
+    if (found != Records().end()) {
+        forgotten.push_back(std::move(found->second));
+        Records().erase(found);
+    }
+    return forgotten;
 }
 
 const Surface& SurfaceFor(dGeomID first, dGeomID second) {

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 #include "odewrap/vector_result.h"
 
 namespace odewrap {
@@ -23,8 +24,11 @@ std::unordered_map<dJointID, dJointFeedback>& FeedbackRecords() {
 }
 
 OdeHandle Create(const char* function, JointMaker make, OdeHandle world, OdeHandle jointGroup) {
-    return GuardedOr(function, OdeHandle{0},
-                     [&] { return HandleOf(make(WorldOf(world), Optional<dJointGroupID>(jointGroup))); });
+    return GuardedOr(function, OdeHandle{0}, [&] {
+        const dWorldID home = WorldOf(world);
+        const dJointGroupID group = Optional<dJointGroupID>(jointGroup);
+        return AdoptJoint(make(home, group), home, group);
+    });
 }
 
 void WriteVector(const char* function, OdeHandle joint, JointVectorGetter get) {
@@ -36,15 +40,32 @@ void WriteVector(const char* function, OdeHandle joint, JointVectorGetter get) {
 }
 
 void SetVector(const char* function, OdeHandle joint, JointVectorSetter set, float x, float y, float z) {
-    Guarded(function, [&] { set(JointOf(joint), x, y, z); });
+    Guarded(function, [&] {
+        RequireFinite("the vector", {x, y, z});
+        set(JointOf(joint), x, y, z);
+    });
 }
 
 float ReadReal(const char* function, OdeHandle joint, JointReal get) {
     return GuardedOr(function, 0.0f, [&] { return Real(get(JointOf(joint))); });
 }
 
+// Some of ODE's joint functions read the first body without looking whether there is one.
+dJointID AttachedJointOf(OdeHandle joint) {
+    const dJointID id = JointOf(joint);
+    if (dJointGetBody(id, 0) == nullptr && dJointGetBody(id, 1) == nullptr) throw Refusal("the joint is attached to no body");
+    return id;
+}
+
+float ReadAttachedReal(const char* function, OdeHandle joint, JointReal get) {
+    return GuardedOr(function, 0.0f, [&] { return Real(get(AttachedJointOf(joint))); });
+}
+
 void SetParameter(const char* function, OdeHandle joint, JointParameterSetter set, int32_t parameter, float value) {
-    Guarded(function, [&] { set(JointOf(joint), parameter, value); });
+    Guarded(function, [&] {
+        RequireNumber("the value", {value});
+        set(JointOf(joint), parameter, value);
+    });
 }
 
 float GetParameter(const char* function, OdeHandle joint, JointParameterGetter get, int32_t parameter) {
@@ -78,16 +99,16 @@ OdeHandle odeJointCreateHinge2(OdeHandle world, OdeHandle jointGroup) { return C
 OdeHandle odeJointCreateFixed(OdeHandle world, OdeHandle jointGroup) { return Create(__func__, &dJointCreateFixed, world, jointGroup); }
 OdeHandle odeJointCreateAMotor(OdeHandle world, OdeHandle jointGroup) { return Create(__func__, &dJointCreateAMotor, world, jointGroup); }
 void odeJointDestroy(OdeHandle joint) {
-    Guarded(__func__, [&] { dJointDestroy(JointOf(joint)); });
+    Guarded(__func__, [&] { DestroyJoint(JointOf(joint)); });
 }
 OdeHandle odeJointGroupCreate(int32_t maximumSize) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dJointGroupCreate(maximumSize)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] { return Registered(dJointGroupCreate(maximumSize), kJointGroup); });
 }
 void odeJointGroupDestroy(OdeHandle jointGroup) {
-    Guarded(__func__, [&] { dJointGroupDestroy(JointGroupOf(jointGroup)); });
+    Guarded(__func__, [&] { DestroyJointGroup(JointGroupOf(jointGroup)); });
 }
 void odeJointGroupEmpty(OdeHandle jointGroup) {
-    Guarded(__func__, [&] { dJointGroupEmpty(JointGroupOf(jointGroup)); });
+    Guarded(__func__, [&] { EmptyJointGroup(JointGroupOf(jointGroup)); });
 }
 void odeJointAttach(OdeHandle joint, OdeHandle body1, OdeHandle body2) {
     Guarded(__func__, [&] { dJointAttach(JointOf(joint), Optional<dBodyID>(body1), Optional<dBodyID>(body2)); });
@@ -141,8 +162,8 @@ float odeJointGetHingeAngle(OdeHandle joint) { return ReadReal(__func__, joint, 
 float odeJointGetHingeAngleRate(OdeHandle joint) { return ReadReal(__func__, joint, &dJointGetHingeAngleRate); }
 void odeJointSetSliderAxis(OdeHandle joint, float x, float y, float z) { SetVector(__func__, joint, &dJointSetSliderAxis, x, y, z); }
 void odeJointGetSliderAxis(OdeHandle joint) { WriteVector(__func__, joint, &dJointGetSliderAxis); }
-float odeJointGetSliderPosition(OdeHandle joint) { return ReadReal(__func__, joint, &dJointGetSliderPosition); }
-float odeJointGetSliderPositionRate(OdeHandle joint) { return ReadReal(__func__, joint, &dJointGetSliderPositionRate); }
+float odeJointGetSliderPosition(OdeHandle joint) { return ReadAttachedReal(__func__, joint, &dJointGetSliderPosition); }
+float odeJointGetSliderPositionRate(OdeHandle joint) { return ReadAttachedReal(__func__, joint, &dJointGetSliderPositionRate); }
 void odeJointSetUniversalAnchor(OdeHandle joint, float x, float y, float z) { SetVector(__func__, joint, &dJointSetUniversalAnchor, x, y, z); }
 void odeJointSetUniversalAxis1(OdeHandle joint, float x, float y, float z) { SetVector(__func__, joint, &dJointSetUniversalAxis1, x, y, z); }
 void odeJointSetUniversalAxis2(OdeHandle joint, float x, float y, float z) { SetVector(__func__, joint, &dJointSetUniversalAxis2, x, y, z); }
@@ -176,7 +197,12 @@ int32_t odeJointGetAMotorNumAxes(OdeHandle joint) {
     return GuardedOr(__func__, 0, [&] { return dJointGetAMotorNumAxes(JointOf(joint)); });
 }
 void odeJointSetAMotorAxis(OdeHandle joint, int32_t axis, int32_t relativeTo, float x, float y, float z) {
-    Guarded(__func__, [&] { dJointSetAMotorAxis(JointOf(joint), axis, relativeTo, x, y, z); });
+    Guarded(__func__, [&] {
+        RequireFinite("the axis", {x, y, z});
+        // An axis fixed to a body is turned into that body's frame.
+        const dJointID id = relativeTo != 0 ? AttachedJointOf(joint) : JointOf(joint);
+        dJointSetAMotorAxis(id, axis, relativeTo, x, y, z);
+    });
 }
 void odeJointGetAMotorAxis(OdeHandle joint, int32_t axis) {
     Guarded(__func__, [&] {
@@ -189,7 +215,10 @@ int32_t odeJointGetAMotorAxisRel(OdeHandle joint, int32_t axis) {
     return GuardedOr(__func__, 0, [&] { return dJointGetAMotorAxisRel(JointOf(joint), axis); });
 }
 void odeJointSetAMotorAngle(OdeHandle joint, int32_t axis, float angle) {
-    Guarded(__func__, [&] { dJointSetAMotorAngle(JointOf(joint), axis, angle); });
+    Guarded(__func__, [&] {
+        RequireFinite("the angle", {angle});
+        dJointSetAMotorAngle(JointOf(joint), axis, angle);
+    });
 }
 float odeJointGetAMotorAngle(OdeHandle joint, int32_t axis) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dJointGetAMotorAngle(JointOf(joint), axis)); });
@@ -208,17 +237,32 @@ float odeJointGetHinge2Param(OdeHandle joint, int32_t parameter) { return GetPar
 float odeJointGetUniversalParam(OdeHandle joint, int32_t parameter) { return GetParameter(__func__, joint, &dJointGetUniversalParam, parameter); }
 float odeJointGetAMotorParam(OdeHandle joint, int32_t parameter) { return GetParameter(__func__, joint, &dJointGetAMotorParam, parameter); }
 void odeJointAddHingeTorque(OdeHandle joint, float torque) {
-    Guarded(__func__, [&] { dJointAddHingeTorque(JointOf(joint), torque); });
+    Guarded(__func__, [&] {
+        RequireFinite("the torque", {torque});
+        dJointAddHingeTorque(JointOf(joint), torque);
+    });
 }
 void odeJointAddUniversalTorques(OdeHandle joint, float torque1, float torque2) {
-    Guarded(__func__, [&] { dJointAddUniversalTorques(JointOf(joint), torque1, torque2); });
+    Guarded(__func__, [&] {
+        RequireFinite("the torques", {torque1, torque2});
+        dJointAddUniversalTorques(JointOf(joint), torque1, torque2);
+    });
 }
 void odeJointAddSliderForce(OdeHandle joint, float force) {
-    Guarded(__func__, [&] { dJointAddSliderForce(JointOf(joint), force); });
+    Guarded(__func__, [&] {
+        RequireFinite("the force", {force});
+        dJointAddSliderForce(JointOf(joint), force);
+    });
 }
 void odeJointAddHinge2Torques(OdeHandle joint, float torque1, float torque2) {
-    Guarded(__func__, [&] { dJointAddHinge2Torques(JointOf(joint), torque1, torque2); });
+    Guarded(__func__, [&] {
+        RequireFinite("the torques", {torque1, torque2});
+        dJointAddHinge2Torques(JointOf(joint), torque1, torque2);
+    });
 }
 void odeJointAddAMotorTorques(OdeHandle joint, float torque1, float torque2, float torque3) {
-    Guarded(__func__, [&] { dJointAddAMotorTorques(JointOf(joint), torque1, torque2, torque3); });
+    Guarded(__func__, [&] {
+        RequireFinite("the torques", {torque1, torque2, torque3});
+        dJointAddAMotorTorques(AttachedJointOf(joint), torque1, torque2, torque3);
+    });
 }

@@ -16,9 +16,14 @@
  * (odeGeomContact...), and is recorded for the collision queries of both geoms (odeGeom1...,
  * odeGeom2...) until the next pass.
  *
- * Misuse that ODE itself refuses (a null handle, a box passed as a sphere, a joint of another
- * type, an invalid mass, a plane asked for its position) never ends the program: the function
- * writes "OdeWrap: <function>: <reason>" to standard error, changes nothing and returns 0.
+ * Misuse never ends the program: a handle that is 0 where an object is needed, that names an
+ * object already destroyed (or destroyed with its world, space, group or transform), an object of
+ * another kind, or nothing this library gave out; NaN or infinite positions, orientations,
+ * velocities, forces, masses, sizes and step sizes (infinity stays allowed where it means "no
+ * limit": joint stops, friction); and what ODE itself refuses (a box passed as a sphere, a joint
+ * of another type, an invalid mass). The function writes "OdeWrap: <function>: <reason>" to
+ * standard error (e.g. "handle 0x55d0c0 is a destroyed body", "... is a geom, not a body"),
+ * keeps it for LastError, changes nothing and returns 0.
  *
  * This file is also the one list of the library's exports: it is read again with ODEWRAP_EXPORT
  * defined to build the table of decorated names and the host's binding. */
@@ -393,7 +398,7 @@ ODEWRAP_EXPORT(void, odeGeomRayGetStart, (OdeHandle ray))
 ODEWRAP_EXPORT(void, odeGeomRayGetDir, (OdeHandle ray))
 /// Creates empty triangle-mesh data. The data.
 ODEWRAP_EXPORT(OdeHandle, odeGeomTriMeshDataCreate, (void))
-/// Destroys triangle-mesh data; destroy the meshes made from it first.
+/// Destroys triangle-mesh data; meshes made from it go on using it until they are destroyed.
 ODEWRAP_EXPORT(void, odeGeomTriMeshDataDestroy, (OdeHandle data))
 /// Fills mesh data from float vertices (x, y, z at the start of each stride) and 32-bit indices (three at the start of each triangle stride). The library keeps its own copy, so the caller may reuse its arrays at once; an index outside the vertices leaves the data empty.
 ODEWRAP_EXPORT(void, odeGeomTriMeshDataBuildSingle, (OdeHandle data, const void* vertices, int32_t vertexStride, int32_t vertexCount, const void* indices, int32_t indexCount, int32_t triangleStride))
@@ -811,10 +816,17 @@ ODEWRAP_EXPORT(float, odeVectorZ, (void))
 
 /* ---- Library ------------------------------------------------------------------------------- */
 
-/// Releases ODE's process-wide data; every handle is invalid afterwards. The next call starts ODE again.
+/// Destroys every object and releases ODE's process-wide data; every handle is invalid afterwards. The next call starts ODE again.
 ODEWRAP_EXPORT(void, odeCloseODE, (void))
 /// The version of ODE behind the library, as text ("0.16.2").
 ODEWRAP_EXPORT(const char*, odeGetVersion, (void))
+
+/* ---- Errors -------------------------------------------------------------------------------- */
+
+/// The most recent refusal of any function, "<function>: <reason>"; "" when none since ClearError. The library keeps the text until the next refusal.
+ODEWRAP_EXPORT(const char*, LastError, (void))
+/// Empties the last error.
+ODEWRAP_EXPORT(void, ClearError, (void))
 
 #ifdef ODEWRAP_EXPORT_DECLARES
 #undef ODEWRAP_EXPORT_DECLARES

@@ -1,16 +1,14 @@
 // Geom shapes: spheres, boxes, planes, cylinders, capped cylinders, rays and geom transforms.
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 #include "odewrap/vector_result.h"
 
 namespace odewrap {
 
 namespace {
 
-OdeHandle Adopted(dGeomID geom) {
-    AdoptGeom(geom);
-    return HandleOf(geom);
-}
+OdeHandle Adopted(dGeomID geom) { return AdoptGeom(geom); }
 
 }  // namespace
 
@@ -19,10 +17,16 @@ OdeHandle Adopted(dGeomID geom) {
 using namespace odewrap;
 
 OdeHandle odeCreateSphere(OdeHandle space, float radius) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreateSphere(Optional<dSpaceID>(space), radius)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the radius", {radius});
+        return Adopted(dCreateSphere(Optional<dSpaceID>(space), radius));
+    });
 }
 void odeGeomSphereSetRadius(OdeHandle sphere, float radius) {
-    Guarded(__func__, [&] { dGeomSphereSetRadius(GeomOf(sphere), radius); });
+    Guarded(__func__, [&] {
+        RequireFinite("the radius", {radius});
+        dGeomSphereSetRadius(GeomOf(sphere), radius);
+    });
 }
 float odeGeomSphereGetRadius(OdeHandle sphere) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomSphereGetRadius(GeomOf(sphere))); });
@@ -31,11 +35,16 @@ float odeGeomSpherePointDepth(OdeHandle sphere, float x, float y, float z) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomSpherePointDepth(GeomOf(sphere), x, y, z)); });
 }
 OdeHandle odeCreateBox(OdeHandle space, float lengthX, float lengthY, float lengthZ) {
-    return GuardedOr(__func__, OdeHandle{0},
-                     [&] { return Adopted(dCreateBox(Optional<dSpaceID>(space), lengthX, lengthY, lengthZ)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the lengths", {lengthX, lengthY, lengthZ});
+        return Adopted(dCreateBox(Optional<dSpaceID>(space), lengthX, lengthY, lengthZ));
+    });
 }
 void odeGeomBoxSetLengths(OdeHandle box, float lengthX, float lengthY, float lengthZ) {
-    Guarded(__func__, [&] { dGeomBoxSetLengths(GeomOf(box), lengthX, lengthY, lengthZ); });
+    Guarded(__func__, [&] {
+        RequireFinite("the lengths", {lengthX, lengthY, lengthZ});
+        dGeomBoxSetLengths(GeomOf(box), lengthX, lengthY, lengthZ);
+    });
 }
 void odeGeomBoxGetLengths(OdeHandle box) {
     Guarded(__func__, [&] {
@@ -48,10 +57,16 @@ float odeGeomBoxPointDepth(OdeHandle box, float x, float y, float z) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomBoxPointDepth(GeomOf(box), x, y, z)); });
 }
 OdeHandle odeCreatePlane(OdeHandle space, float a, float b, float c, float d) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreatePlane(Optional<dSpaceID>(space), a, b, c, d)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the plane", {a, b, c, d});
+        return Adopted(dCreatePlane(Optional<dSpaceID>(space), a, b, c, d));
+    });
 }
 void odeGeomPlaneSetParams(OdeHandle plane, float a, float b, float c, float d) {
-    Guarded(__func__, [&] { dGeomPlaneSetParams(GeomOf(plane), a, b, c, d); });
+    Guarded(__func__, [&] {
+        RequireFinite("the plane", {a, b, c, d});
+        dGeomPlaneSetParams(GeomOf(plane), a, b, c, d);
+    });
 }
 void odeGeomPlaneGetParams(OdeHandle plane) {
     Guarded(__func__, [&] {
@@ -64,10 +79,16 @@ float odeGeomPlanePointDepth(OdeHandle plane, float x, float y, float z) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomPlanePointDepth(GeomOf(plane), x, y, z)); });
 }
 OdeHandle odeCreateCylinder(OdeHandle space, float radius, float length) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreateCylinder(Optional<dSpaceID>(space), radius, length)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the radius and length", {radius, length});
+        return Adopted(dCreateCylinder(Optional<dSpaceID>(space), radius, length));
+    });
 }
 void odeGeomCylinderSetParams(OdeHandle cylinder, float radius, float length) {
-    Guarded(__func__, [&] { dGeomCylinderSetParams(GeomOf(cylinder), radius, length); });
+    Guarded(__func__, [&] {
+        RequireFinite("the radius and length", {radius, length});
+        dGeomCylinderSetParams(GeomOf(cylinder), radius, length);
+    });
 }
 void odeGeomCylinderGetParams(OdeHandle cylinder) {
     Guarded(__func__, [&] {
@@ -77,10 +98,16 @@ void odeGeomCylinderGetParams(OdeHandle cylinder) {
     });
 }
 OdeHandle odeCreateCCylinder(OdeHandle space, float radius, float length) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreateCapsule(Optional<dSpaceID>(space), radius, length)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the radius and length", {radius, length});
+        return Adopted(dCreateCapsule(Optional<dSpaceID>(space), radius, length));
+    });
 }
 void odeGeomCCylinderSetParams(OdeHandle capsule, float radius, float length) {
-    Guarded(__func__, [&] { dGeomCapsuleSetParams(GeomOf(capsule), radius, length); });
+    Guarded(__func__, [&] {
+        RequireFinite("the radius and length", {radius, length});
+        dGeomCapsuleSetParams(GeomOf(capsule), radius, length);
+    });
 }
 void odeGeomCCylinderGetParams(OdeHandle capsule) {
     Guarded(__func__, [&] {
@@ -93,16 +120,25 @@ float odeGeomCCylinderPointDepth(OdeHandle capsule, float x, float y, float z) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomCapsulePointDepth(GeomOf(capsule), x, y, z)); });
 }
 OdeHandle odeCreateRay(OdeHandle space, float length) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreateRay(Optional<dSpaceID>(space), length)); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the length", {length});
+        return Adopted(dCreateRay(Optional<dSpaceID>(space), length));
+    });
 }
 void odeGeomRaySetLength(OdeHandle ray, float length) {
-    Guarded(__func__, [&] { dGeomRaySetLength(GeomOf(ray), length); });
+    Guarded(__func__, [&] {
+        RequireFinite("the length", {length});
+        dGeomRaySetLength(GeomOf(ray), length);
+    });
 }
 float odeGeomRayGetLength(OdeHandle ray) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomRayGetLength(GeomOf(ray))); });
 }
 void odeGeomRaySet(OdeHandle ray, float startX, float startY, float startZ, float directionX, float directionY, float directionZ) {
-    Guarded(__func__, [&] { dGeomRaySet(GeomOf(ray), startX, startY, startZ, directionX, directionY, directionZ); });
+    Guarded(__func__, [&] {
+        RequireFinite("the start and direction", {startX, startY, startZ, directionX, directionY, directionZ});
+        dGeomRaySet(GeomOf(ray), startX, startY, startZ, directionX, directionY, directionZ);
+    });
 }
 void odeGeomRayGetStart(OdeHandle ray) {
     Guarded(__func__, [&] {
@@ -122,7 +158,7 @@ OdeHandle odeCreateGeomTransform(OdeHandle space) {
     return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dCreateGeomTransform(Optional<dSpaceID>(space))); });
 }
 void odeGeomTransformSetGeom(OdeHandle transform, OdeHandle geom) {
-    Guarded(__func__, [&] { dGeomTransformSetGeom(GeomOf(transform), Optional<dGeomID>(geom)); });
+    Guarded(__func__, [&] { CarryInTransform(GeomOf(transform), Optional<dGeomID>(geom)); });
 }
 OdeHandle odeGeomTransformGetGeom(OdeHandle transform) {
     return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dGeomTransformGetGeom(GeomOf(transform))); });

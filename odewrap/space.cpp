@@ -1,15 +1,25 @@
 // Collision spaces: simple, hashed and quad-tree spaces and the geoms they hold.
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 #include "odewrap/vector_result.h"
 
 namespace odewrap {
 
 namespace {
 
-OdeHandle Adopted(dSpaceID space) {
-    AdoptGeom(reinterpret_cast<dGeomID>(space));
-    return HandleOf(space);
+constexpr int32_t kDeepestQuadTree = 10;
+
+OdeHandle Adopted(dSpaceID space) { return AdoptGeom(reinterpret_cast<dGeomID>(space)); }
+
+// A collision pass would follow a loop of spaces forever; a carried geom is tested through its transform.
+void AddToSpace(dSpaceID space, dGeomID geom) {
+    for (dSpaceID holder = space; holder != nullptr; holder = dGeomGetSpace(reinterpret_cast<dGeomID>(holder))) {
+        if (reinterpret_cast<dGeomID>(holder) == geom) throw Refusal("a space cannot go into itself or a space it holds");
+    }
+    const GeomRecord* record = FindRecord(geom);
+    if (record != nullptr && record->carrier != nullptr) throw Refusal("the geom is carried by a geom transform");
+    dSpaceAdd(space, geom);
 }
 
 }  // namespace
@@ -27,17 +37,18 @@ OdeHandle odeHashSpaceCreate(OdeHandle parentSpace) {
 OdeHandle odeQuadTreeSpaceCreate(OdeHandle parentSpace, float centreX, float centreY, float centreZ, float extentX,
                                  float extentY, float extentZ, int32_t depth) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
+        RequireFinite("the centre and extents", {centreX, centreY, centreZ, extentX, extentY, extentZ});
+        // Each level has four times the cells of the one above: deeper trees would take all memory.
+        if (depth < 1 || depth > kDeepestQuadTree) {
+            throw Refusal("the depth must be from 1 to " + std::to_string(kDeepestQuadTree) + ", not " + std::to_string(depth));
+        }
         const dVector3 centre = {centreX, centreY, centreZ, 0};
         const dVector3 extents = {extentX, extentY, extentZ, 0};
         return Adopted(dQuadTreeSpaceCreate(Optional<dSpaceID>(parentSpace), centre, extents, depth));
     });
 }
 void odeSpaceDestroy(OdeHandle space) {
-    Guarded(__func__, [&] {
-        const dSpaceID destroyed = SpaceOf(space);
-        ForgetGeom(reinterpret_cast<dGeomID>(destroyed));
-        dSpaceDestroy(destroyed);
-    });
+    Guarded(__func__, [&] { DestroyGeom(reinterpret_cast<dGeomID>(SpaceOf(space))); });
 }
 void odeHashSpaceSetLevels(OdeHandle space, int32_t minimumLevel, int32_t maximumLevel) {
     Guarded(__func__, [&] { dHashSpaceSetLevels(SpaceOf(space), minimumLevel, maximumLevel); });
@@ -56,7 +67,7 @@ int32_t odeSpaceGetCleanup(OdeHandle space) {
     return GuardedOr(__func__, 0, [&] { return dSpaceGetCleanup(SpaceOf(space)) != 0 ? 1 : 0; });
 }
 void odeSpaceAdd(OdeHandle space, OdeHandle geom) {
-    Guarded(__func__, [&] { dSpaceAdd(SpaceOf(space), GeomOf(geom)); });
+    Guarded(__func__, [&] { AddToSpace(SpaceOf(space), GeomOf(geom)); });
 }
 void odeSpaceRemove(OdeHandle space, OdeHandle geom) {
     Guarded(__func__, [&] { dSpaceRemove(SpaceOf(space), GeomOf(geom)); });

@@ -2,15 +2,16 @@
 // vertices and indices from where they were built for as long as the mesh lives, and callers
 // (the host's B3D mesh builder among them) reuse their arrays for the next mesh.
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "odewrap/geom_records.h"
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
 
 namespace odewrap {
-
-namespace {
 
 struct TriMeshData {
     dTriMeshDataID id = dGeomTriMeshDataCreate();
@@ -20,7 +21,18 @@ struct TriMeshData {
     ~TriMeshData() { dGeomTriMeshDataDestroy(id); }
 };
 
-TriMeshData& DataOf(OdeHandle data) { return *Required<TriMeshData*>(data, "triangle-mesh data"); }
+namespace {
+
+// The data the host holds handles to; meshes hold theirs in their geom records.
+std::unordered_map<OdeHandle, std::shared_ptr<TriMeshData>>& HeldData() {
+    static std::unordered_map<OdeHandle, std::shared_ptr<TriMeshData>> held;
+    return held;
+}
+
+std::shared_ptr<TriMeshData>& DataOf(OdeHandle data) {
+    Handles().Require(data, kMeshData);
+    return HeldData().at(data);
+}
 
 float ReadFloat(const unsigned char* at) {
     float value;
@@ -36,7 +48,7 @@ std::int32_t ReadInt(const unsigned char* at) {
 
 void Build(OdeHandle handle, const void* vertices, int32_t vertexStride, int32_t vertexCount, const void* indices,
            int32_t indexCount, int32_t triangleStride, const void* normals) {
-    TriMeshData& data = DataOf(handle);
+    TriMeshData& data = *DataOf(handle);
     if (vertexCount < 0 || indexCount < 0 || indexCount % 3 != 0) {
         throw Refusal("bad counts: " + std::to_string(vertexCount) + " vertices, " + std::to_string(indexCount) + " indices");
     }
@@ -74,15 +86,28 @@ void Build(OdeHandle handle, const void* vertices, int32_t vertexStride, int32_t
 
 }  // namespace
 
+void DestroyMeshData(OdeHandle data) {
+    HeldData().erase(data);
+    Handles().Remove(data);
+}
+
 }  // namespace odewrap
 
 using namespace odewrap;
 
 OdeHandle odeGeomTriMeshDataCreate() {
-    return GuardedOr(__func__, OdeHandle{0}, [] { return HandleOf(new TriMeshData); });
+    return GuardedOr(__func__, OdeHandle{0}, [] {
+        auto data = std::make_shared<TriMeshData>();
+        const OdeHandle handle = Registered(data.get(), kMeshData);
+        HeldData()[handle] = std::move(data);
+        return handle;
+    });
 }
 void odeGeomTriMeshDataDestroy(OdeHandle data) {
-    Guarded(__func__, [&] { delete &DataOf(data); });
+    Guarded(__func__, [&] {
+        DataOf(data);
+        DestroyMeshData(data);
+    });
 }
 void odeGeomTriMeshDataBuildSingle(OdeHandle data, const void* vertices, int32_t vertexStride, int32_t vertexCount,
                                    const void* indices, int32_t indexCount, int32_t triangleStride) {
@@ -100,10 +125,11 @@ void odeGeomTriMeshDataBuildSimple(OdeHandle data, const float* vertices, int32_
 }
 OdeHandle odeCreateTriMesh(OdeHandle space, OdeHandle data) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
-        TriMeshData& mesh = DataOf(data);
-        if (mesh.indices.empty()) throw Refusal("the data holds no triangles");
-        const dGeomID geom = dCreateTriMesh(Optional<dSpaceID>(space), mesh.id, nullptr, nullptr, nullptr);
-        AdoptGeom(geom);
-        return HandleOf(geom);
+        const std::shared_ptr<TriMeshData>& mesh = DataOf(data);
+        if (mesh->indices.empty()) throw Refusal("the data holds no triangles");
+        const dGeomID geom = dCreateTriMesh(Optional<dSpaceID>(space), mesh->id, nullptr, nullptr, nullptr);
+        const OdeHandle handle = AdoptGeom(geom);
+        RecordOf(geom).meshData = mesh;
+        return handle;
     });
 }

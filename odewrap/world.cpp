@@ -1,17 +1,26 @@
 // Worlds: gravity, solver parameters, automatic disabling defaults and stepping.
 #include "odewrap/handles.h"
+#include "odewrap/lifetimes.h"
+#include "odewrap/stepping.h"
 #include "odewrap/vector_result.h"
 
 using namespace odewrap;
 
 OdeHandle odeWorldCreate() {
-    return GuardedOr(__func__, OdeHandle{0}, [] { return HandleOf(dWorldCreate()); });
+    return GuardedOr(__func__, OdeHandle{0}, [] {
+        const dWorldID world = dWorldCreate();
+        GiveOwnThreading(world);
+        return Registered(world, kWorld);
+    });
 }
 void odeWorldDestroy(OdeHandle world) {
-    Guarded(__func__, [&] { dWorldDestroy(WorldOf(world)); });
+    Guarded(__func__, [&] { DestroyWorld(WorldOf(world)); });
 }
 void odeWorldSetGravity(OdeHandle world, float x, float y, float z) {
-    Guarded(__func__, [&] { dWorldSetGravity(WorldOf(world), x, y, z); });
+    Guarded(__func__, [&] {
+        RequireFinite("gravity", {x, y, z});
+        dWorldSetGravity(WorldOf(world), x, y, z);
+    });
 }
 void odeWorldGetGravity(OdeHandle world) {
     Guarded(__func__, [&] {
@@ -21,13 +30,19 @@ void odeWorldGetGravity(OdeHandle world) {
     });
 }
 void odeWorldSetERP(OdeHandle world, float erp) {
-    Guarded(__func__, [&] { dWorldSetERP(WorldOf(world), erp); });
+    Guarded(__func__, [&] {
+        RequireFinite("the error reduction parameter", {erp});
+        dWorldSetERP(WorldOf(world), erp);
+    });
 }
 float odeWorldGetERP(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetERP(WorldOf(world))); });
 }
 void odeWorldSetCFM(OdeHandle world, float cfm) {
-    Guarded(__func__, [&] { dWorldSetCFM(WorldOf(world), cfm); });
+    Guarded(__func__, [&] {
+        RequireFinite("the constraint force mixing", {cfm});
+        dWorldSetCFM(WorldOf(world), cfm);
+    });
 }
 float odeWorldGetCFM(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetCFM(WorldOf(world))); });
@@ -39,13 +54,19 @@ int32_t odeWorldGetAutoDisableFlag(OdeHandle world) {
     return GuardedOr(__func__, 0, [&] { return dWorldGetAutoDisableFlag(WorldOf(world)) != 0 ? 1 : 0; });
 }
 void odeWorldSetAutoDisableLinearThreshold(OdeHandle world, float threshold) {
-    Guarded(__func__, [&] { dWorldSetAutoDisableLinearThreshold(WorldOf(world), threshold); });
+    Guarded(__func__, [&] {
+        RequireNumber("the threshold", {threshold});
+        dWorldSetAutoDisableLinearThreshold(WorldOf(world), threshold);
+    });
 }
 float odeWorldGetAutoDisableLinearThreshold(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetAutoDisableLinearThreshold(WorldOf(world))); });
 }
 void odeWorldSetAutoDisableAngularThreshold(OdeHandle world, float threshold) {
-    Guarded(__func__, [&] { dWorldSetAutoDisableAngularThreshold(WorldOf(world), threshold); });
+    Guarded(__func__, [&] {
+        RequireNumber("the threshold", {threshold});
+        dWorldSetAutoDisableAngularThreshold(WorldOf(world), threshold);
+    });
 }
 float odeWorldGetAutoDisableAngularThreshold(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetAutoDisableAngularThreshold(WorldOf(world))); });
@@ -57,23 +78,31 @@ int32_t odeWorldGetAutoDisableSteps(OdeHandle world) {
     return GuardedOr(__func__, 0, [&] { return dWorldGetAutoDisableSteps(WorldOf(world)); });
 }
 void odeWorldSetAutoDisableTime(OdeHandle world, float seconds) {
-    Guarded(__func__, [&] { dWorldSetAutoDisableTime(WorldOf(world), seconds); });
+    Guarded(__func__, [&] {
+        RequireNumber("the time", {seconds});
+        dWorldSetAutoDisableTime(WorldOf(world), seconds);
+    });
 }
 float odeWorldGetAutoDisableTime(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetAutoDisableTime(WorldOf(world))); });
 }
 void odeWorldImpulseToForce(OdeHandle world, float stepSize, float x, float y, float z) {
     Guarded(__func__, [&] {
+        RequireFinite("the step size and impulse", {stepSize, x, y, z});
         dVector3 force;
         dWorldImpulseToForce(WorldOf(world), stepSize, x, y, z, force);
         SetVectorResult(force);
     });
 }
 void odeWorldStep(OdeHandle world, float stepSize) {
-    Guarded(__func__, [&] { dWorldStep(WorldOf(world), stepSize); });
+    Guarded(__func__, [&] {
+        StepWorld(WorldOf(world), stepSize, &dWorldStep);
+    });
 }
 void odeWorldQuickStep(OdeHandle world, float stepSize) {
-    Guarded(__func__, [&] { dWorldQuickStep(WorldOf(world), stepSize); });
+    Guarded(__func__, [&] {
+        StepWorld(WorldOf(world), stepSize, &dWorldQuickStep);
+    });
 }
 void odeWorldSetQuickStepNumIterations(OdeHandle world, int32_t iterations) {
     Guarded(__func__, [&] { dWorldSetQuickStepNumIterations(WorldOf(world), iterations); });
@@ -82,13 +111,19 @@ int32_t odeWorldGetQuickStepNumIterations(OdeHandle world) {
     return GuardedOr(__func__, 0, [&] { return dWorldGetQuickStepNumIterations(WorldOf(world)); });
 }
 void odeWorldSetContactMaxCorrectingVel(OdeHandle world, float speed) {
-    Guarded(__func__, [&] { dWorldSetContactMaxCorrectingVel(WorldOf(world), speed); });
+    Guarded(__func__, [&] {
+        RequireNumber("the speed", {speed});
+        dWorldSetContactMaxCorrectingVel(WorldOf(world), speed);
+    });
 }
 float odeWorldGetContactMaxCorrectingVel(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetContactMaxCorrectingVel(WorldOf(world))); });
 }
 void odeWorldSetContactSurfaceLayer(OdeHandle world, float depth) {
-    Guarded(__func__, [&] { dWorldSetContactSurfaceLayer(WorldOf(world), depth); });
+    Guarded(__func__, [&] {
+        RequireFinite("the depth", {depth});
+        dWorldSetContactSurfaceLayer(WorldOf(world), depth);
+    });
 }
 float odeWorldGetContactSurfaceLayer(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetContactSurfaceLayer(WorldOf(world))); });

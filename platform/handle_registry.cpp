@@ -44,6 +44,14 @@ void HandleRegistry::Clear() {
     dead_.clear();
 }
 
+std::vector<std::uintptr_t> HandleRegistry::LiveOf(Kind kind) const {
+    std::vector<std::uintptr_t> handles;
+    for (const auto& [handle, liveKind] : live_) {
+        if (liveKind == kind) handles.push_back(handle);
+    }
+    return handles;
+}
+
 std::optional<HandleRegistry::Kind> HandleRegistry::KindOf(std::uintptr_t handle) const {
     auto found = live_.find(handle);
     if (found == live_.end()) return std::nullopt;

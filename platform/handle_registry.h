@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,9 @@ public:
     void Remove(std::uintptr_t handle);
     // Forgets every handle, live and dead.
     void Clear();
+
+    // The live handles of one kind, for a library that destroys what depends on an object with it.
+    std::vector<std::uintptr_t> LiveOf(Kind kind) const;
 
     std::optional<Kind> KindOf(std::uintptr_t handle) const;
     bool Holds(std::uintptr_t handle, Kind kind) const { return KindOf(handle) == kind; }

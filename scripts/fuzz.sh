@@ -9,6 +9,7 @@ out=build/fuzz
 
 fuzz/xml/build.sh "$out/xml"
 fuzz/b3d/build.sh "$out/b3d"
+fuzz/pvf/build.sh "$out/pvf"
 
 run() {
     local target=$1 corpus=$2 seeds=$3
@@ -21,4 +22,5 @@ run() {
 run "$out/xml/xml_text_fuzzer" "$out/xml/text_corpus" fuzz/xml/seeds/text
 run "$out/xml/xml_binary_fuzzer" "$out/xml/binary_corpus" fuzz/xml/seeds/binary
 run "$out/b3d/b3d_reader_fuzzer" "$out/b3d/corpus" fuzz/b3d/seeds
+run "$out/pvf/pvf_reader_fuzzer" "$out/pvf/corpus" fuzz/pvf/seeds
 echo "fuzzing found nothing"

@@ -16,4 +16,5 @@ $SUDO apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool x11-utils imagemagick \
   libgl1-mesa-dri \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev \
+  python3 python3-pytest python3-venv python3-setuptools python3-wheel

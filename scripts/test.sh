@@ -8,3 +8,4 @@ if [ "${QUILLON_SKIP_INSTALL:-0}" != 1 ]; then bash scripts/install-deps.sh; fi
 bash scripts/build.sh
 bash scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-20}"
 ctest --test-dir build -j"$(nproc)" --output-on-failure
+bash scripts/hostile.sh

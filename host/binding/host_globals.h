@@ -1,6 +1,7 @@
 // The process-wide lists that the host's wrapper objects share, made once at start-up.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,7 @@ struct HostGlobals {
     std::unordered_set<std::string> usedNames;                // names the unique-name generator handed out
     std::vector<std::shared_ptr<host::ParticleBurst>> bursts;  // live particle bursts, kept alive while listed
     host::GuiWidget* rootWidget = nullptr;                    // the widget that stands for the GUI root window
+    std::int32_t planePrefabs = 0;                            // plane meshes made so far; they are numbered from 1
 };
 
 // The globals; empty until StartHostRuntime has run.

@@ -1,4 +1,4 @@
-// The host's 360 slots for the ODE wrapper library's functions, and the binder that fills them by name.
+// The host's 362 slots for the ODE wrapper library's functions, and the binder that fills them by name.
 #pragma once
 
 #include <cstddef>

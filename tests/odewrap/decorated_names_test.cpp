@@ -133,12 +133,14 @@ const char* const kInterfaceNames[] = {
     "_odeVectorW@0", "_odeVectorX@0", "_odeVectorY@0", "_odeVectorZ@0",
     // Library (2)
     "_odeCloseODE@0", "_odeGetVersion@0",
+    // Errors (2)
+    "_LastError@0", "_ClearError@0",
 };
 
-TEST(OdeWrapNames, TheInterfaceHas360DistinctNames) {
+TEST(OdeWrapNames, TheInterfaceHas362DistinctNames) {
     const std::set<std::string> distinct(std::begin(kInterfaceNames), std::end(kInterfaceNames));
-    EXPECT_EQ(std::size(kInterfaceNames), 360u);
-    EXPECT_EQ(distinct.size(), 360u);
+    EXPECT_EQ(std::size(kInterfaceNames), 362u);
+    EXPECT_EQ(distinct.size(), 362u);
 }
 
 TEST(OdeWrapNames, EveryNameResolvesInTheLibraryLoadedByItsBaseName) {

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"NoBody",
                 [](OdeScene&) { EXPECT_EQ(odeBodyGetPositionX(0), 0); },
-                "OdeWrap: odeBodyGetPositionX: no body (handle 0)"},
+                "OdeWrap: odeBodyGetPositionX: no body was given (the handle is 0)"},
         Refusal{"BoxAsSphere",
                 [](OdeScene& scene) { EXPECT_EQ(odeGeomSphereGetRadius(odeCreateBox(scene.space, 1, 1, 1)), 0); },
                 "OdeWrap: odeGeomSphereGetRadius: argument not a sphere"},

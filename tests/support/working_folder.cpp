@@ -1,12 +1,13 @@
 // Per-test working folders.
 #include "tests/support/working_folder.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
@@ -15,9 +16,8 @@ std::filesystem::path OutputFolder() {
 }
 
 WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "test";
-    path_ = std::filesystem::temp_directory_path() / "quillon-tests" / (name + "-" + std::to_string(getpid()));
+    path_ = TestTempFolder("work-");
+    // A repeated run of the same test finds the folder of its first run.
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     for (const char* file : {"plugins.cfg", "ogre.cfg", "resources.cfg"}) {
@@ -29,6 +29,9 @@ WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) {
 
 WorkingFolder::~WorkingFolder() {
     std::filesystem::current_path(previous_);
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    if (error) ADD_FAILURE() << "cannot remove the working folder " << path_ << ": " << error.message();
 }
 
 void WorkingFolder::Write(const std::string& name, const std::string& text) const {

@@ -1,4 +1,4 @@
-// A fresh working folder per test process, holding copies of the configuration files.
+// A fresh working folder per test, holding copies of the configuration files; removed when the test ends.
 //
 // The engine reads its configuration from, and writes "Ogre.log" into, the current directory, so
 // tests that run in parallel must never share one.

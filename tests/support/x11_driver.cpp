@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+
+#include "tests/support/wait_until.h"
 
 namespace testing_support {
 
@@ -29,14 +32,31 @@ std::string Run(const std::string& command) {
     return output;
 }
 
-std::string WaitForWindow(const std::string& title, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::string id = Run("xdotool search --onlyvisible --name '^" + title + "$'");
-        if (!id.empty()) return id;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+void Xdo(const std::string& arguments) {
+    Run("xdotool " + arguments);
+    // xdotool has exited, but the server may not have read its requests yet. A new connection and a
+    // round trip on it take the server through its loop at least once more, and it serves the older
+    // client's requests first.
+    if (Display* display = XOpenDisplay(nullptr)) {
+        XSync(display, False);
+        XCloseDisplay(display);
     }
-    return {};
+}
+
+std::string UnusedDisplayName() {
+    // Servers started with -displayfd take the lowest free numbers, so one from far above them stays free.
+    for (int number = 900;; ++number) {
+        std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!std::filesystem::exists(lock) && !std::filesystem::exists(socket)) return ":" + std::to_string(number);
+    }
+}
+
+std::string WaitForWindow(const std::string& title, double seconds) {
+    std::string id;
+    WaitUntil([&] { return !(id = Run("xdotool search --onlyvisible --name '^" + title + "$'")).empty(); },
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    return id;
 }
 
 void SendCloseRequest(const std::string& windowId) {

@@ -9,6 +9,13 @@ namespace testing_support {
 // Runs a shell command and returns what it printed on standard output, trimmed.
 std::string Run(const std::string& command);
 
+// Runs "xdotool <arguments>" and returns once the X server has handled what it sent, so that the
+// events are on their way to every client that listens; a test still waits for their effect.
+void Xdo(const std::string& arguments);
+
+// A display name (":N") that no X server on this machine answers.
+std::string UnusedDisplayName();
+
 // The id of the first window whose title matches `title`, waiting up to `seconds`; empty if none.
 std::string WaitForWindow(const std::string& title, double seconds);
 

@@ -2,6 +2,7 @@
 #include "tools/pvfmake/converter.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/console.h"
@@ -33,6 +34,13 @@ bool BindVideoLibrary() {
     return BindVideoEntry(library, "_GrabFrame@4", video.GrabFrame);
 }
 
+// A missing file and a file that is no readable video call for different fixes, so they read differently.
+std::string OpenFailure(const std::string& argument, const std::string& videoPath) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(videoPath, unknown) && !unknown) return "Cannot open \"" + argument + "\": no such file";
+    return "Cannot open \"" + argument + "\" as a video";
+}
+
 void CountDown() {
     using std::chrono::milliseconds;
     platform::PrintLine("Saved exiting on 3...");
@@ -53,8 +61,8 @@ int RunConverter(const std::string& argument, const std::string& videoPath) {
     const std::int32_t opened = VideoSource::Open(videoPath);
     platform::PrintLine("Attempt to open result:" + std::to_string(opened));
     // Going on without a video would save an empty file and report success.
-    if (opened != 1) throw platform::RuntimeError("Cannot open \"" + argument + "\" as a video");
-    PvfEncoder encoder;
+    if (opened != 1) throw platform::RuntimeError(OpenFailure(argument, videoPath));
+    PvfEncoder encoder(outputName);
     const auto frames = static_cast<std::int32_t>(VideoSource::FrameCount());
     for (std::int32_t i = 1; i <= frames; ++i) {
         platform::PrintLine("Encoding Frame " + std::to_string(i));
@@ -64,7 +72,7 @@ int RunConverter(const std::string& argument, const std::string& videoPath) {
         encoder.AddFrame(VideoSource::CurrentFrame());
     }
     platform::PrintLine("Encoded. Saving " + outputName);
-    encoder.Save(outputName);
+    encoder.Save();
     CountDown();
     return 0;
 }

@@ -1,23 +1,24 @@
-// Cell encoding and the PVF file writer.
+// Cell decisions in frame order, compression on the pipeline, frame records streamed to the file.
 #include "tools/pvfmake/pvf_encoder.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "platform/runtime_error.h"
-#include "tools/pvfmake/replace_file.h"
 
 namespace pvf {
 
 namespace {
 
-void WriteInt(std::ostream& out, std::int32_t value) {
+void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
-                           static_cast<char>(bits >> 24)};
-    out.write(bytes, 4);
+    out.insert(out.end(), {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                           static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)});
 }
 
 }  // namespace
+
+unsigned DefaultWorkers() { return std::thread::hardware_concurrency(); }
 
 void CutCell(const std::uint8_t* videoFrame, int column, int row, PixelBlock& block) {
     std::uint8_t* target = block.data();
@@ -37,8 +38,19 @@ std::uint32_t BlockDifference(const PixelBlock& a, const PixelBlock& b) {
     return sum;
 }
 
+PvfEncoder::PvfEncoder(const std::string& fileName, unsigned workers) : pipeline_(workers) {
+    // A file that cannot be made is reported by Save, where the user expects to hear about the file.
+    try {
+        file_ = std::make_unique<PendingFile>(fileName);
+    } catch (const platform::RuntimeError& error) {
+        failure_ = error.what();
+    }
+}
+
 void PvfEncoder::AddFrame(const std::uint8_t* videoFrame) {
-    const bool first = frames_.empty();
+    if (!failure_.empty()) return;
+    const bool first = framesAdded_ == 0;
+    ++framesAdded_;
     CellFrame frame;
     PixelBlock block;
     for (int column = 0; column < kGridSize; ++column) {
@@ -47,33 +59,57 @@ void PvfEncoder::AddFrame(const std::uint8_t* videoFrame) {
             PixelBlock& stored = lastStored_[column * kGridSize + row];
             if (!first && BlockDifference(block, stored) < kChangeThreshold) continue;
             stored = block;
-            frame.changedCells.push_back(Cell{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row),
-                                              compressor_.Compress(block)});
+            frame.push_back(Cell{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), block, {}});
         }
     }
-    frame.changedCells.shrink_to_fit();
-    frames_.push_back(std::move(frame));
+    pipeline_.Submit(std::move(frame));
+    WriteFinished(CellPipeline::Wait::ForRoom);
 }
 
-void PvfEncoder::Write(std::ostream& out) const {
-    WriteInt(out, static_cast<std::int32_t>(frames_.size()));
-    for (const CellFrame& frame : frames_) {
-        WriteInt(out, static_cast<std::int32_t>(frame.changedCells.size()));
-        for (const Cell& cell : frame.changedCells) {
-            WriteInt(out, cell.column);
-            WriteInt(out, cell.row);
-            WriteInt(out, static_cast<std::int32_t>(cell.packed.size()));
-            out.write(reinterpret_cast<const char*>(cell.packed.data()), static_cast<std::streamsize>(cell.packed.size()));
+void PvfEncoder::WriteFinished(CellPipeline::Wait wait) {
+    try {
+        for (const CellFrame& frame : pipeline_.TakeFinished(wait)) {
+            record_.clear();
+            PutInt(record_, static_cast<std::int32_t>(frame.size()));
+            for (const Cell& cell : frame) {
+                PutInt(record_, cell.column);
+                PutInt(record_, cell.row);
+                PutInt(record_, static_cast<std::int32_t>(cell.packed.size()));
+                record_.insert(record_.end(), cell.packed.begin(), cell.packed.end());
+            }
+            file_->WriteAt(recordsEnd_, record_);
+            recordsEnd_ += record_.size();
+            ++framesWritten_;
         }
-        if (!out) throw platform::RuntimeError("Error writing to stream");
+    } catch (const platform::RuntimeError& error) {
+        Fail(error.what());
     }
-    WriteInt(out, kEndMarker);
-    out.flush();
-    if (!out) throw platform::RuntimeError("Error writing to stream");
 }
 
-void PvfEncoder::Save(const std::string& fileName) const {
-    ReplaceFile(fileName, [this](std::ostream& out) { Write(out); });
+void PvfEncoder::WriteInt(std::uint64_t offset, std::int32_t value) {
+    std::vector<std::uint8_t> bytes;
+    PutInt(bytes, value);
+    file_->WriteAt(offset, bytes);
+}
+
+void PvfEncoder::Save() {
+    if (failure_.empty()) WriteFinished(CellPipeline::Wait::ForAll);
+    if (failure_.empty()) {
+        try {
+            WriteInt(0, framesWritten_);
+            WriteInt(recordsEnd_, kEndMarker);
+            file_->Publish();
+        } catch (const platform::RuntimeError& error) {
+            Fail(error.what());
+        }
+    }
+    if (!failure_.empty()) throw platform::RuntimeError(failure_);
+}
+
+void PvfEncoder::Fail(const std::string& message) {
+    failure_ = message;
+    // Nothing more will be written, so the partial file goes at once.
+    file_.reset();
 }
 
 }  // namespace pvf

@@ -1,6 +1,7 @@
 // The fixed geometry of PVF files: 256 x 256 pictures cut into a 16 x 16 grid of 16 x 16-pixel cells.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +15,7 @@ inline constexpr std::size_t kPictureBytes = static_cast<std::size_t>(kPictureRo
 // A cell's pixel block: 16 lines of 16 pixels, red, green, blue.
 inline constexpr int kBlockLineBytes = kCellSize * 3;
 inline constexpr std::size_t kBlockBytes = static_cast<std::size_t>(kBlockLineBytes) * kCellSize;
+using PixelBlock = std::array<std::uint8_t, kBlockBytes>;
 // A cell whose bytes differ from the version last stored by less than this in sum is not stored again.
 inline constexpr std::uint32_t kChangeThreshold = 1500;
 inline constexpr std::int32_t kEndMarker = -1;

@@ -3,14 +3,27 @@
 
 #include <zlib.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/runtime_error.h"
 
 namespace pvf {
 
-PvfReader::PvfReader(const std::string& fileName) : fileName_(fileName), in_(fileName, std::ios::binary) {
-    if (!in_) throw platform::RuntimeError("Cannot open \"" + fileName + "\"");
+PvfReader::PvfReader(const std::string& fileName)
+    : fileName_(fileName), in_(std::make_unique<std::ifstream>(fileName, std::ios::binary)) {
+    if (!*in_) throw platform::RuntimeError("Cannot open \"" + fileName + "\"");
+    ReadFrameCount();
+}
+
+PvfReader::PvfReader(std::span<const std::uint8_t> bytes, const std::string& name)
+    : fileName_(name),
+      in_(std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()), std::ios::binary)) {
+    ReadFrameCount();
+}
+
+void PvfReader::ReadFrameCount() {
     frameCount_ = ReadInt("the frame count");
     if (frameCount_ < 0) Fail("a negative frame count");
 }
@@ -34,7 +47,7 @@ bool PvfReader::NextFrame() {
         }
         if (length < 0 || length > 1 << 20) Fail("a compressed length of " + std::to_string(length));
         packed.resize(static_cast<std::size_t>(length));
-        if (!in_.read(reinterpret_cast<char*>(packed.data()), length)) Fail("a cell cut short");
+        if (!in_->read(reinterpret_cast<char*>(packed.data()), length)) Fail("a cell cut short");
         PixelBlock& block = blocks_[column * kGridSize + row];
         uLongf inflated = block.size();
         if (uncompress(block.data(), &inflated, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
@@ -49,7 +62,7 @@ bool PvfReader::NextFrame() {
 
 std::int32_t PvfReader::ReadInt(const char* what) {
     unsigned char bytes[4];
-    if (!in_.read(reinterpret_cast<char*>(bytes), 4)) Fail(std::string("the file ends before ") + what);
+    if (!in_->read(reinterpret_cast<char*>(bytes), 4)) Fail(std::string("the file ends before ") + what);
     return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 

@@ -1,12 +1,13 @@
-// PvfReader: rebuilds the frames of a PVF file one after another.
+// PvfReader: rebuilds the frames of a PVF file one after another, holding one frame at a time.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <memory>
+#include <span>
 #include <string>
 
-#include "tools/pvfmake/pvf_encoder.h"
 #include "tools/pvfmake/pvf_format.h"
 
 namespace pvf {
@@ -16,6 +17,8 @@ public:
     // Opens the file and reads its frame count. Throws platform::RuntimeError when the file cannot
     // be read; every later failure names the file and what is wrong with it.
     explicit PvfReader(const std::string& fileName);
+    // Reads PVF bytes held in memory (copied); `name` stands for the file in messages.
+    PvfReader(std::span<const std::uint8_t> bytes, const std::string& name);
 
     std::int32_t FrameCount() const { return frameCount_; }
     std::int32_t FramesRead() const { return framesRead_; }
@@ -29,12 +32,13 @@ public:
     const PixelBlock& Block(int column, int row) const { return blocks_[column * kGridSize + row]; }
 
 private:
+    void ReadFrameCount();
     std::int32_t ReadInt(const char* what);
     [[noreturn]] void Fail(const std::string& problem) const;
     void PaintBlock(int column, int row);
 
     std::string fileName_;
-    std::ifstream in_;
+    std::unique_ptr<std::istream> in_;
     std::int32_t frameCount_ = 0;
     std::int32_t framesRead_ = 0;
     std::array<PixelBlock, kGridSize * kGridSize> blocks_{};

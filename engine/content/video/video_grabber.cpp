@@ -19,13 +19,13 @@ bool VideoGrabber::Open(const std::string& fileName) {
     if (!IsStarted()) throw platform::RuntimeError("the video reader is not started: call InitAvi first");
     std::unique_ptr<AviStream> stream = AviStream::OpenFromFile(fileName);
     if (stream == nullptr) return false;
-    std::unique_ptr<FrameGetter> frames = FrameGetter::Open(*stream);
-    if (frames == nullptr) return false;
+    // A readable stream replaces the open video even when no decoder knows its format: the host
+    // asked for this file, and the previous one's frames must not pass for its frames.
     frames_.reset();
     stream_ = std::move(stream);
-    frames_ = std::move(frames);
     picture_ = std::make_unique<VideoFrame>();
-    return true;
+    frames_ = FrameGetter::Open(*stream_);
+    return frames_ != nullptr;
 }
 
 std::int32_t VideoGrabber::Length() const { return IsOpen() ? stream_->Info().length : 0; }

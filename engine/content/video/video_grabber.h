@@ -17,7 +17,8 @@ public:
     // Starts the reader; a video can be opened only after this.
     void Init();
     // Opens the file's first video stream, replacing the open one. False when the file cannot be
-    // read, holds no video stream or no decoder knows its format; then nothing changes. Throws
+    // read or holds no video stream, and then nothing changes; false too when no decoder knows the
+    // stream's format, and then the previous video is closed and none is open. Throws
     // platform::RuntimeError when the reader is not started.
     bool Open(const std::string& fileName);
     // Frames of the open video; 0 when none is open.

@@ -6,11 +6,12 @@
 
 #include <OgreRenderWindow.h>
 
-#include <chrono>
+#include <OgreViewport.h>
+
 #include <fstream>
-#include <thread>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -79,18 +80,25 @@ TEST_F(Frame, CameraAspectFollowsTheViewportInPixels) {
     EXPECT_EQ(reinterpret_cast<Ogre::Camera*>(camera)->getName(), "PlayerCam");
 }
 
-TEST_F(Frame, DisplaySizeFollowsTheWindowAfterAResize) {
-    ASSERT_NE(StartWithCamera(), 0u);
+TEST_F(Frame, DisplaySizeFollowsTheWindowAfterAResizeAndTheCameraKeepsItsAspectRatio) {
+    EngineHandle camera = StartWithCamera();
+    ASSERT_NE(camera, 0u);
     std::string window = testing_support::WaitForWindow("OGRE Render Window", 5);
     ASSERT_FALSE(window.empty());
-    testing_support::Run("xdotool windowsize " + window + " 640 480");
+    testing_support::Run("xdotool windowsize " + window + " 640 400");
     // The resize arrives as an X message that the next frames dispatch.
-    for (int frame = 0; frame < 50 && DisplayWidth() != 640; ++frame) {
+    EXPECT_TRUE(testing_support::WaitUntil([] {
         Render3D();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        return DisplayWidth() == 640;
+    })) << DisplayWidth();
     EXPECT_EQ(DisplayWidth(), 640);
-    EXPECT_EQ(DisplayHeight(), 480);
+    EXPECT_EQ(DisplayHeight(), 400);
+    // The viewport fills the new window, but the camera's aspect ratio was given once, by InitCamera:
+    // the picture is stretched, as it always was, rather than widened.
+    const Ogre::Viewport& viewport = *reinterpret_cast<Ogre::Camera*>(camera)->getViewport();
+    EXPECT_EQ(viewport.getActualWidth(), 640);
+    EXPECT_EQ(viewport.getActualHeight(), 400);
+    EXPECT_FLOAT_EQ(reinterpret_cast<Ogre::Camera*>(camera)->getAspectRatio(), 1.3333334f);
 }
 
 TEST_F(Frame, CloseButtonClosesTheWindowAtTheNextFrames) {
@@ -99,11 +107,10 @@ TEST_F(Frame, CloseButtonClosesTheWindowAtTheNextFrames) {
     ASSERT_FALSE(window.empty());
     testing_support::SendCloseRequest(window);
     Ogre::RenderWindow* renderWindow = Ogre::Root::getSingleton().getAutoCreatedWindow();
-    for (int frame = 0; frame < 50 && !renderWindow->isClosed(); ++frame) {
+    EXPECT_TRUE(testing_support::WaitUntil([&] {
         Render3D();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(renderWindow->isClosed());
+        return renderWindow->isClosed();
+    }));
     // Nothing listens for the close here, so frames go on; they just have no window to draw in.
     EXPECT_EQ(Render3D(), 1);
 }

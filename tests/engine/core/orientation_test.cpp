@@ -198,6 +198,50 @@ TEST_F(Orientation, NodeTurnsAddUpAboutItsOwnAxes) {
     EXPECT_TRUE(facing.positionEquals(Ogre::Vector3::UNIT_X, kTolerance));
 }
 
+// Turning towards a point from a rolled start: a fixed yaw axis levels the side axis, a free one keeps the
+// roll and turns by the shortest arc. Both end up facing the point.
+TEST_F(Orientation, AFixedYawAxisKeepsNodesAndCamerasUprightWhenTheyTurnTowardsAPoint) {
+    const Ogre::Quaternion rolled = TurnAbout(Ogre::Vector3::UNIT_Z, 90);
+    const Ogre::Vector3 target(10, 5, 0);
+    struct Turned {
+        const char* what;
+        Ogre::Quaternion (*turn)(EngineHandle object, int32_t fixed, const Ogre::Quaternion& start,
+                                 const Ogre::Vector3& target);
+        EngineHandle object;
+    };
+    EngineHandle node = CreateSceneNode("Turned");
+    EngineHandle camera = FreshCamera("Turned");
+    const Turned cases[] = {
+        {"node", [](EngineHandle node, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& target) {
+             NodeFixedAxis(node, fixed);
+             NodeQuatDirect(node, start.w, start.x, start.y, start.z);
+             NodeLookAtLocal(node, target.x, target.y, target.z);
+             return Get<Ogre::SceneNode>(node).getOrientation();
+         }, node},
+        {"camera", [](EngineHandle camera, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& target) {
+             CameraFixedAxis(camera, fixed);
+             Get<Ogre::Camera>(camera).setOrientation(start);
+             CameraLookAt(camera, target.x, target.y, target.z);
+             return Get<Ogre::Camera>(camera).getOrientation();
+         }, camera},
+    };
+    for (const Turned& c : cases) {
+        for (int32_t fixed : {1, 0}) {
+            const Ogre::Quaternion turned = c.turn(c.object, fixed, rolled, target);
+            const std::string what = std::string(c.what) + (fixed ? " with a fixed axis" : " with a free axis");
+            EXPECT_TRUE((turned * Ogre::Vector3::NEGATIVE_UNIT_Z).positionEquals(target.normalisedCopy(), kTolerance))
+                << what;
+            const Ogre::Vector3 side = turned * Ogre::Vector3::UNIT_X;
+            if (fixed) {
+                EXPECT_NEAR(side.y, 0, kTolerance) << what << ": the side axis stays level";
+                EXPECT_GT((turned * Ogre::Vector3::UNIT_Y).y, 0.5f) << what << ": the up axis stays up";
+            } else {
+                EXPECT_GT(std::abs(side.y), 0.5f) << what << ": the roll is kept";
+            }
+        }
+    }
+}
+
 TEST_F(Orientation, CameraPitchesAddUpAndCameraMovesAlongItsAxes) {
     EngineHandle camera = FreshCamera("Pitched");
     for (int i = 0; i < 3; ++i) CameraPitch(camera, 10);

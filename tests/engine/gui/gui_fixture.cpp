@@ -1,8 +1,7 @@
 // The GUI fixture's X driving.
 #include "tests/engine/gui/gui_fixture.h"
 
-#include <chrono>
-#include <thread>
+#include "tests/support/wait_until.h"
 
 void GuiTest::Start(bool withGui) {
     EngineHandle camera = StartWithCamera();
@@ -17,9 +16,7 @@ void GuiTest::Start(bool withGui) {
 }
 
 void GuiTest::Xdo(const std::string& arguments) const {
-    testing_support::Run("xdotool " + arguments);
-    // xdotool returns once its requests are sent; the events reach the engine's connection a moment later.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    testing_support::Xdo(arguments);
 }
 
 void GuiTest::PointAt(int x, int y) const {
@@ -39,12 +36,15 @@ void GuiTest::CloseWindow() const {
 
 int GuiTest::RenderUntil(const std::function<bool()>& done) {
     int result = 0;
-    for (int frame = 0; frame < 50; ++frame) {
-        result = Render3D();
-        if (result == -1 || done()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testing_support::WaitUntil([&] { return (result = Render3D()) == -1 || done(); });
     return result;
+}
+
+bool GuiTest::CaptureUntil(const std::function<bool()>& seen) {
+    return testing_support::WaitUntil([&] {
+        CaptureInput();
+        return seen();
+    });
 }
 
 int GuiTest::RenderSome() {

@@ -13,7 +13,7 @@ protected:
     // Starts the engine with a camera; with `withGui`, the GUI too. Fails the test when either fails.
     void Start(bool withGui = true);
 
-    // Runs "xdotool <arguments>" and waits until the server has handed the events out.
+    // Runs "xdotool <arguments>" and returns once the server has handed the events out.
     void Xdo(const std::string& arguments) const;
     // Moves the pointer to (x, y) pixels from the render window's top left.
     void PointAt(int x, int y) const;
@@ -21,9 +21,12 @@ protected:
     // Closes the render window from outside the engine.
     void CloseWindow() const;
 
-    // Renders frames until `done` holds (checked after each), a frame answers -1 or 50 frames have
-    // passed; answers the last frame's result.
+    // Renders frames until `done` holds (checked after each), a frame answers -1 or the event timeout
+    // has passed; answers the last frame's result.
     int RenderUntil(const std::function<bool()>& done);
+    // Captures the input until `seen` holds of what was captured or the event timeout has passed;
+    // whether it held.
+    bool CaptureUntil(const std::function<bool()>& seen);
     // Renders a few frames so that everything the devices hold has reached the GUI.
     int RenderSome();
 

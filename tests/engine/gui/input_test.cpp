@@ -5,7 +5,7 @@ namespace {
 
 using Input = GuiTest;
 
-constexpr int32_t kEscape = 1, kA = 30;
+constexpr int32_t kEscape = 1, kA = 30, kB = 48;
 
 TEST_F(Input, KeysAndButtonsAreThoseDownAtTheLastCapture) {
     Start(false);
@@ -13,7 +13,8 @@ TEST_F(Input, KeysAndButtonsAreThoseDownAtTheLastCapture) {
     Xdo("keydown a");
     Xdo("keydown Escape");
     Xdo("mousedown 3");
-    CaptureInput();
+    ASSERT_TRUE(CaptureUntil([] { return KeyDown(kA) && KeyDown(kEscape) && MouseButton(1); }))
+        << "A " << KeyDown(kA) << ", Escape " << KeyDown(kEscape) << ", right button " << MouseButton(1);
     EXPECT_EQ(KeyDown(kA), 1);
     EXPECT_EQ(KeyDown(kEscape), 1);
     EXPECT_EQ(MouseButton(1), 1);
@@ -24,10 +25,8 @@ TEST_F(Input, KeysAndButtonsAreThoseDownAtTheLastCapture) {
     Xdo("keyup Escape");
     Xdo("mouseup 3");
     EXPECT_EQ(KeyDown(kA), 1) << "the state is that of the last capture";
-    CaptureInput();
-    EXPECT_EQ(KeyDown(kA), 0);
-    EXPECT_EQ(KeyDown(kEscape), 0);
-    EXPECT_EQ(MouseButton(1), 0);
+    ASSERT_TRUE(CaptureUntil([] { return !KeyDown(kA) && !KeyDown(kEscape) && !MouseButton(1); }))
+        << "A " << KeyDown(kA) << ", Escape " << KeyDown(kEscape) << ", right button " << MouseButton(1);
 }
 
 TEST_F(Input, AKeyPressedAndReleasedBetweenTwoCapturesIsNotSeen) {
@@ -35,8 +34,11 @@ TEST_F(Input, AKeyPressedAndReleasedBetweenTwoCapturesIsNotSeen) {
     PointAt(400, 300);
     CaptureInput();
     Xdo("key a");
-    CaptureInput();
+    // B goes down after A came up: once a capture sees B, it has read all of A.
+    Xdo("keydown b");
+    ASSERT_TRUE(CaptureUntil([] { return KeyDown(kB) == 1; })) << "no key reaches the engine";
     EXPECT_EQ(KeyDown(kA), 0);
+    Xdo("keyup b");
 }
 
 TEST_F(Input, RelativeMotionIsTheMovementBetweenTheLastTwoCaptures) {
@@ -44,7 +46,7 @@ TEST_F(Input, RelativeMotionIsTheMovementBetweenTheLastTwoCaptures) {
     PointAt(400, 300);
     CaptureInput();
     PointAt(440, 280);
-    CaptureInput();
+    ASSERT_TRUE(CaptureUntil([] { return MouseRelX() != 0 || MouseRelY() != 0; })) << "no movement reaches the engine";
     EXPECT_EQ(MouseRelX(), 40);
     EXPECT_EQ(MouseRelX(), 40) << "reading does not use it up";
     EXPECT_EQ(MouseRelY(), -20);

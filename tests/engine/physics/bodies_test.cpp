@@ -120,6 +120,21 @@ TEST_F(Bodies, AnImpulseTakesThePointFirstAndTheVelocityChangeSecond) {
     EXPECT_NEAR(NodeZ(NodeOf(body)), 3.0f, 1e-4);
 }
 
+// An impulse through the centre of mass moves a body without turning it; the same impulse beside it turns it.
+TEST_F(Bodies, AMovedCentreOfMassIsWhereAnImpulseTurnsNothing) {
+    StartPhysics();
+    EngineHandle shifted = Box(1, 1, 0, 0, 0);
+    EngineHandle centred = Box(1, 1, 10, 0, 0);
+    MassCentre(shifted, 0.5f, 0, 0);
+    EXPECT_EQ(NodeX(NodeOf(shifted)), 0.0f) << "moving the centre of mass leaves the body where it is";
+    AddImpulse(shifted, 0.5f, 0, 0, 0, 0, 1);
+    AddImpulse(centred, 10.5f, 0, 0, 0, 0, 1);
+    UpdatePhysics(kStep);
+    EXPECT_NEAR(std::abs(NodeQuatWorld(NodeOf(shifted))->w), 1.0f, 1e-5) << "pushed through its centre of mass";
+    EXPECT_NEAR(NodeZ(NodeOf(shifted)), 0.1f, 1e-3);
+    EXPECT_LT(std::abs(NodeQuatWorld(NodeOf(centred))->w), 0.999f) << "pushed half an edge beside it";
+}
+
 TEST_F(Bodies, DampingReadsBackAndSlowsTheBody) {
     StartPhysics();
     EngineHandle body = Box(1, 1, 0, 0, 0);

@@ -1,21 +1,16 @@
 // The physics debug view: holding F3 outlines every body in white lines, releasing it hides them.
 #include <OgreColourValue.h>
 
-#include <chrono>
-#include <thread>
-
 #include "tests/engine/image_checks.h"
 #include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
 using DebugView = PhysicsTest;
 
-void Xdo(const std::string& arguments) {
-    testing_support::Run("xdotool " + arguments);
-    // xdotool returns once its requests are sent; the events reach the engine a moment later.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
+using testing_support::WaitUntil;
+using testing_support::Xdo;
 
 TEST_F(DebugView, HoldingF3OutlinesTheBodies) {
     StartPhysics();
@@ -35,9 +30,10 @@ TEST_F(DebugView, HoldingF3OutlinesTheBodies) {
     };
     EXPECT_EQ(whiteInTheMiddle("before.png"), 0);
     Xdo("keydown --window " + window + " F3");
-    EXPECT_GT(whiteInTheMiddle("held.png"), 100);
+    int white = 0;
+    EXPECT_TRUE(WaitUntil([&] { return (white = whiteInTheMiddle("held.png")) > 100; })) << white << " white pixels";
     Xdo("keyup --window " + window + " F3");
-    EXPECT_EQ(whiteInTheMiddle("released.png"), 0);
+    EXPECT_TRUE(WaitUntil([&] { return (white = whiteInTheMiddle("released.png")) == 0; })) << white << " white pixels";
 }
 
 }  // namespace

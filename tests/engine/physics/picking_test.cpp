@@ -67,4 +67,34 @@ TEST_F(CameraPicking, TheCameraReachesAHundredUnitsStraightAhead) {
     EXPECT_EQ(CameraPick(camera, 0, 0), 0) << "the top left corner looks past it";
 }
 
+// A cylinder of radius 1 and length 4 at the origin lies along X: from above, the line hits its round side
+// wherever it crosses the axis within 2 of the centre; along the axis, the flat end at x = 2.
+TEST_F(Picking, ACollisionCylinderLiesAlongTheBodysXAxis) {
+    StartPhysics();
+    EngineHandle cylinder = CreateBody(CollisionCylinder(1, 4));
+    ASSERT_NE(cylinder, 0u);
+    QuaternionRecord unturned{1, 0, 0, 0};
+    PositionRotateBody(cylinder, &unturned, 0, 0, 0);
+    struct Line {
+        float x, y, z, dx, dy, dz;
+        bool hits;
+        float hitX, hitY, hitZ;
+    };
+    const Line lines[] = {
+        {0, 10, 0, 0, -20, 0, true, 0, 1, 0},          {1.5f, 10, 0, 0, -20, 0, true, 1.5f, 1, 0},
+        {2.5f, 10, 0, 0, -20, 0, false, 0, 0, 0},      {0, 10, 1.5f, 0, -20, 0, false, 0, 0, 0},
+        {10, 0, 0, -20, 0, 0, true, 2, 0, 0},          {0, 0, 10, 0, 0, -20, true, 0, 0, 1},
+    };
+    for (const Line& line : lines) {
+        const std::string from = "from (" + std::to_string(line.x) + ", " + std::to_string(line.y) + ", " +
+                                 std::to_string(line.z) + ")";
+        ASSERT_EQ(LinePick(line.x, line.y, line.z, line.dx, line.dy, line.dz, 20), line.hits ? 1 : 0) << from;
+        if (!line.hits) continue;
+        EXPECT_EQ(PickedBody(), cylinder) << from;
+        EXPECT_NEAR(PickedX(), line.hitX, 1e-2) << from;
+        EXPECT_NEAR(PickedY(), line.hitY, 1e-2) << from;
+        EXPECT_NEAR(PickedZ(), line.hitZ, 1e-2) << from;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Collision shapes of meshes, made inside an engine started through the static library.
 #include <OgreEntity.h>
+#include <OgreManualObject.h>
 #include <OgreMesh.h>
 #include <OgreSubMesh.h>
 
@@ -94,6 +95,33 @@ TEST_F(Shapes, StaticMeshFacesCarryTheirSubmeshNumbers) {
         ASSERT_TRUE(hit);
         // The mesh's first submesh lies at negative x, its second at positive x.
         EXPECT_EQ(hit->collisionID, centre.x < 0 ? 0 : 1) << centre;
+    }
+}
+
+// A mesh of three submeshes, one upward-facing triangle each, centred at x = -4, 0 and 4.
+void MakeThreePartMesh(Ogre::SceneManager& scene, const char* meshName) {
+    Ogre::ManualObject* parts = scene.createManualObject();
+    for (float x : {-4.0f, 0.0f, 4.0f}) {
+        parts->begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        parts->position(x - 1, 0, 1);
+        parts->position(x + 1, 0, 1);
+        parts->position(x, 0, -1);
+        parts->triangle(0, 1, 2);
+        parts->end();
+    }
+    parts->convertToMesh(meshName);
+    scene.destroyManualObject(parts);
+}
+
+TEST_F(Shapes, EveryStaticMeshFaceCarriesItsOwnSubmeshsNumber) {
+    MakeThreePartMesh(Scene(), "three_parts.mesh");
+    Ogre::SceneNode& node = MeshNode("three_parts.mesh", Ogre::Vector3::UNIT_SCALE);
+    physics::CreateBody(physics::RequireWorld(), physics::CollisionStatic(physics::RequireWorld(), node, false));
+    for (int part = 0; part < 3; ++part) {
+        const Ogre::Vector3 centre(-4.0f + 4 * part, 0, 0);
+        auto hit = FirstHit(centre + Ogre::Vector3(0, 5, 0), centre - Ogre::Vector3(0, 5, 0));
+        ASSERT_TRUE(hit) << "part " << part;
+        EXPECT_EQ(hit->collisionID, part);
     }
 }
 

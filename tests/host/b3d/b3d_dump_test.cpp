@@ -91,6 +91,11 @@ struct IllegalRecords {
     std::int32_t expectedCount;
 };
 
+// Failure messages name the case; the default would dump the struct's bytes, pointers and all.
+void PrintTo(const IllegalRecords& records, std::ostream* out) {
+    *out << records.name;
+}
+
 class IllegalRecordsTest : public ::testing::TestWithParam<IllegalRecords> {};
 
 // What follows the last whole record is still read as nested chunks, so each case ends with chunks.
@@ -132,9 +137,14 @@ TEST(B3DDump, NothingIsPrintedWhenTheDumpIsOff) {
 }
 
 struct FrameRateText {
+    const char* name;
     float rate;
     const char* text;
 };
+
+void PrintTo(const FrameRateText& rate, std::ostream* out) {
+    *out << rate.rate;
+}
 
 class FrameRateTest : public ::testing::TestWithParam<FrameRateText> {};
 
@@ -143,9 +153,12 @@ TEST_P(FrameRateTest, KeepsNineDigitsAndTheDecimalPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(B3DDump, FrameRateTest,
-                         ::testing::Values(FrameRateText{30, "30.0000000"}, FrameRateText{0, "0.00000000"},
-                                           FrameRateText{0.1f, "0.100000001"}, FrameRateText{-2.5f, "-2.50000000"},
-                                           FrameRateText{1e10f, "1.00000000e+10"}));
+                         ::testing::Values(FrameRateText{"Whole", 30, "30.0000000"},
+                                           FrameRateText{"Zero", 0, "0.00000000"},
+                                           FrameRateText{"NearestFloatToATenth", 0.1f, "0.100000001"},
+                                           FrameRateText{"Negative", -2.5f, "-2.50000000"},
+                                           FrameRateText{"TooLargeForNineDigits", 1e10f, "1.00000000e+10"}),
+                         [](const ::testing::TestParamInfo<FrameRateText>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace b3d

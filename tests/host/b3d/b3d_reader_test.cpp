@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "b3d_file_builder.h"
@@ -94,7 +95,10 @@ TEST_P(AcceptedVersionTest, ReadsTheFile) {
     EXPECT_EQ(Model().nodes[0].name, "root");
 }
 
-INSTANTIATE_TEST_SUITE_P(B3DReader, AcceptedVersionTest, ::testing::Values(1, 0, 99, -150));
+INSTANTIATE_TEST_SUITE_P(B3DReader, AcceptedVersionTest, ::testing::Values(1, 0, 99, -150),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                             return (info.param < 0 ? "VersionMinus" : "Version") + std::to_string(std::abs(info.param));
+                         });
 
 TEST(B3DReader, NinetyNineOpenChunksAreRead) {
     TempFile file("deep.b3d", B3DFile(1, Nested(98) + Chunk("NODE", CString("after") + Reals({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))));

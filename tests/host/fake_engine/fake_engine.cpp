@@ -3,8 +3,10 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "host/binding/engine_binding.h"
+#include "host/binding/host_globals.h"
 #include "platform/windows_loader.h"
 
 namespace testing_support {
@@ -18,6 +20,18 @@ Function Find(HMODULE library, const char* decoratedName) {
     return reinterpret_cast<Function>(found);
 }
 
+// The objects of earlier tests stay alive, as the host never frees its objects, but leave the host's lists,
+// and numbering starts again: a test run again in the same process would otherwise find its first run's
+// objects under the same handles and names.
+void ForgetEarlierHostObjects() {
+    binding::HostGlobals& globals = binding::Globals();
+    globals.bodies.clear();
+    globals.groups.clear();
+    std::erase_if(globals.widgets, [&globals](host::GuiWidget* widget) { return widget != globals.rootWidget; });
+    globals.bursts.clear();
+    globals.planePrefabs = 0;
+}
+
 }  // namespace
 
 FakeEngine::FakeEngine() {
@@ -27,6 +41,7 @@ FakeEngine::FakeEngine() {
     forget_ = Find<void (*)()>(library, "_FakeEngineForget@0");
     answer_ = Find<void (*)(const char*, double)>(library, "_FakeEngineAnswer@8");
     binding::BindEngineFrom(library);
+    ForgetEarlierHostObjects();
     Forget();
 }
 

@@ -9,7 +9,8 @@ namespace testing_support {
 
 class FakeEngine {
 public:
-    // Loads the fake library, binds every host slot to it and forgets earlier calls and answers.
+    // Loads the fake library, binds every host slot to it and forgets earlier calls and answers, and the
+    // host objects that earlier tests made.
     FakeEngine();
 
     // Every call since the last Forget, one "Name(arguments)" line each, oldest first.

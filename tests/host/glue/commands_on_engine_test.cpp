@@ -6,6 +6,7 @@
 #include "host/binding/host_startup.h"
 #include "tests/host/glue/script_folder.h"
 #include "tests/support/private_display.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x11_driver.h"
 
 namespace {
@@ -81,10 +82,14 @@ Say("first", GroupGet(fleet, 0) == first)
     ASSERT_FALSE(window.empty());
     // The private server has no window manager to hand the new window the keyboard.
     testing_support::Run("xdotool windowfocus --sync " + window);
-    testing_support::Run("xdotool keydown a");
-    binding::Engine().CaptureInput();
+    testing_support::Xdo("keydown a");
+    constexpr int32_t kA = 30;
+    EXPECT_TRUE(testing_support::WaitUntil([] {
+        binding::Engine().CaptureInput();
+        return binding::Engine().KeyDown(kA) == 1;
+    })) << "the key never reached the engine";
     const Strings keys = LoadAndRun(*runner, "keys.lua");
-    testing_support::Run("xdotool keyup a");
+    testing_support::Xdo("keyup a");
     EXPECT_EQ(runner->Glue().Engine().ErrorText(), "");
     EXPECT_EQ(keys, (Strings{"A=1", "Escape=0"}));
 }

@@ -135,10 +135,10 @@ TEST_F(OdeObjectLayerCalls, DestroyingABodySetsItsHandleToZero) {
 }
 
 TEST_F(OdeObjectLayerCalls, BodiesAreMadeInTheWorldMadeLast) {
-    ode.odeWorldCreate = [] {
-        static OdeHandle next = 10;
-        return ++next;
-    };
+    // The slot takes a plain function, so the count lives outside it and starts again in every run.
+    static OdeHandle lastWorld;
+    lastWorld = 10;
+    ode.odeWorldCreate = [] { return ++lastWorld; };
     ode.odeBodyCreate = [](OdeHandle world) { return Log("odeBodyCreate", world), OdeHandle{50}; };
     const OdeWorld first = OdeWorld::Create();
     EXPECT_EQ(OdeBody::Create("ignored").handle, 50u);

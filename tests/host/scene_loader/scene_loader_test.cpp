@@ -7,6 +7,7 @@
 
 #include "platform/runtime_error.h"
 #include "tests/host/fake_engine/fake_engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ class SceneLoaderTest : public testing_support::FakeEngineTest {
 protected:
     // Writes text to a file in a folder of the running test's own and returns its path.
     std::string WriteScene(const std::string& fileName, const std::string& text) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::filesystem::path folder =
-            std::filesystem::path(::testing::TempDir()) /
-            (std::string("scene_loader_") + test->test_suite_name() + "_" + test->name());
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / fileName).string();
+        const std::string path = (testing_support::TestTempFolder("scene-loader-") / fileName).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         return path;
     }

@@ -1,4 +1,7 @@
 // The host's objects driving the real engine library, bound by name as a host program binds it.
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+
 #include "host/binding/engine_binding.h"
 #include "host/scene/camera.h"
 #include "host/scene/chase_camera.h"
@@ -53,12 +56,22 @@ TEST_F(HostOnEngine, EntitiesGroupsAndAChaseCameraOnRealNodes) {
     EXPECT_LT(viewY, 0.0f);
     EXPECT_LT(viewZ, -0.9f);
 
+    Ogre::Entity& targetShown = *reinterpret_cast<Ogre::Entity*>(target->EntityHandle());
+    Ogre::Entity& wingmanShown = *reinterpret_cast<Ogre::Entity*>(wingman->EntityHandle());
     host::Group::Find("SQUAD")->HideAll();
+    EXPECT_FALSE(targetShown.isVisible());
+    EXPECT_FALSE(wingmanShown.isVisible());
     EXPECT_EQ(host::Scene::Render(), 1);
+
+    const Ogre::SceneManager& scene = *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    const std::string wingmanName = wingmanShown.getName();
     wingman->Free();
+    EXPECT_FALSE(scene.hasEntity(wingmanName)) << "Free destroys the engine's entity";
     wingman->Free();
     wingman->Position(1, 2, 3);  // a freed entity is left alone, not dereferenced in the engine
     squad.ShowAll();
+    EXPECT_TRUE(targetShown.isVisible()) << "ShowAll shows the members still alive";
+    EXPECT_TRUE(scene.hasEntity(targetShown.getName()));
     EXPECT_EQ(host::Scene::Render(), 1);
 }
 

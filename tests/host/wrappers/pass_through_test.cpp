@@ -83,13 +83,14 @@ TEST_F(WrapperTest, QueriesHandTheEnginesAnswersBack) {
     host::Body& body = host::Body::Create(host::CollisionShape::Cylinder(1, 1));
     engine_.Answer("GetLinearDamp", {0.5});
     engine_.Answer("GetAngularX", {0.25});
+    engine_.Answer("GetAngularY", {1.5});
     engine_.Answer("GetAngularZ", {-2});
     engine_.Answer("KeyDown", {1});
     engine_.Answer("MouseRelX", {-14});
     engine_.Answer("MouseRelY", {9});
     EXPECT_FLOAT_EQ(body.GetLinearDamp(), 0.5f);
     EXPECT_FLOAT_EQ(body.GetAngularX(), 0.25f);
-    EXPECT_FLOAT_EQ(body.GetAngularY(), 0);
+    EXPECT_FLOAT_EQ(body.GetAngularY(), 1.5f);
     EXPECT_FLOAT_EQ(body.GetAngularZ(), -2);
     EXPECT_EQ(host::Input::KeyDown(1), 1);
     EXPECT_EQ(host::Input::MouseRelX(), -14);

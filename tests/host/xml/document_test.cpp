@@ -2,17 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "host/xml/document.h"
 #include "platform/runtime_error.h"
 #include "temp_files.h"
+#include "tests/support/wait_until.h"
 #include "tree_helpers.h"
 
 namespace {
@@ -90,13 +94,41 @@ TEST(Document, FailedWriteIsReported) {
     }
 }
 
-// Blocks until whoever reads the pipe has taken everything written to it, or ten seconds have passed.
-void WaitUntilDrained(int pipeEnd) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int pending = 0;
-    while (ioctl(pipeEnd, FIONREAD, &pending) == 0 && pending > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+// Opens the pipe for writing once someone opens it for reading; -1 if nobody does in time.
+int OpenOnceRead(const std::string& path) {
+    int pipeEnd = -1;
+    testing_support::WaitUntil([&] { return (pipeEnd = open(path.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; });
+    if (pipeEnd >= 0) fcntl(pipeEnd, F_SETFL, 0);
+    return pipeEnd;
+}
+
+// Waits until whoever reads the pipe has taken everything written to it.
+bool Drained(int pipeEnd) {
+    return testing_support::WaitUntil([pipeEnd] {
+        int pending = 0;
+        return ioctl(pipeEnd, FIONREAD, &pending) != 0 || pending == 0;
+    });
+}
+
+sigset_t BrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    return signals;
+}
+
+// Writes the bytes for the next reader of the pipe: if the last reader has just closed it, for the one
+// that opens it next. The caller blocks SIGPIPE, which such a write raises.
+void WriteForNextReader(int& pipeEnd, const std::string& path, const std::string& bytes) {
+    if (write(pipeEnd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) return;
+    ASSERT_EQ(errno, EPIPE) << std::strerror(errno);
+    const sigset_t brokenPipe = BrokenPipeSignal();
+    const timespec now{};
+    sigtimedwait(&brokenPipe, nullptr, &now);
+    close(pipeEnd);
+    pipeEnd = OpenOnceRead(path);
+    ASSERT_GE(pipeEnd, 0) << "the file was not opened a second time";
+    ASSERT_EQ(write(pipeEnd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())) << std::strerror(errno);
 }
 
 // The file is read twice; a pipe lets the test hand out a signature the first time and text the second.
@@ -106,12 +138,16 @@ TEST(Document, FileThatLosesItsSignatureBetweenReadsIsRefused) {
     std::filesystem::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     std::thread writer([&path] {
-        const int pipeEnd = open(path.c_str(), O_WRONLY);
-        if (pipeEnd < 0) return;
-        (void)!write(pipeEnd, "\xD8\xF1\xBC", 3);
-        WaitUntilDrained(pipeEnd);
-        (void)!write(pipeEnd, "<a/>", 4);
-        WaitUntilDrained(pipeEnd);
+        // A write between the loader's two opens finds no reader; the signal it raises would end the process.
+        const sigset_t brokenPipe = BrokenPipeSignal();
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+        int pipeEnd = OpenOnceRead(path);
+        ASSERT_GE(pipeEnd, 0) << "the file was never opened";
+        ASSERT_EQ(write(pipeEnd, "\xD8\xF1\xBC", 3), 3);
+        EXPECT_TRUE(Drained(pipeEnd)) << "the signature was not read";
+        WriteForNextReader(pipeEnd, path, "<a/>");
+        // Closed before it is read, the pipe would lose the text if no reader had it open.
+        EXPECT_TRUE(Drained(pipeEnd)) << "the text was not read";
         close(pipeEnd);
     });
     xmlDocument document;

@@ -8,18 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace xml_test {
 
-// A path inside a folder that belongs to the running test alone.
+// A path inside a folder that belongs to the running test in this process alone.
 inline std::string TempPath(const std::string& fileName) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folderName = std::string("xml_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : folderName) {
-        if (c == '/') c = '_';
-    }
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / folderName;
-    std::filesystem::create_directories(folder);
-    return (folder / fileName).string();
+    return (testing_support::TestTempFolder("xml-") / fileName).string();
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "tests/support/private_display.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/working_folder.h"
 #include "tests/support/x11_driver.h"
 
@@ -83,13 +83,22 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
-    // The exit status, or -1 when the demo is still running after a minute.
+    // The exit status, or -1 when the demo is still running shortly before the test's time is up.
     int Finish() {
-        for (int tries = 0; tries < 600 && !fs::exists(folder_.Path() / "status.txt"); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the status line may still be in flight
-        if (!fs::exists(folder_.Path() / "status.txt")) return -1;
-        return std::stoi(folder_.Read("status.txt"));
+        std::string status;
+        bool ended = testing_support::WaitUntil(
+            [&] {
+                status = folder_.Read("status.txt");
+                return !status.empty() && status.back() == '\n';
+            },
+            std::chrono::seconds(100));
+        return ended ? std::stoi(status) : -1;
+    }
+
+    // Waits until the demo has reported that the box landed.
+    bool Landed(int box) const {
+        return testing_support::WaitUntil(
+            [&] { return Out().find("Box " + std::to_string(box) + " hit at speed") != std::string::npos; });
     }
 
     std::string Out() const { return folder_.Read("out.txt"); }
@@ -157,12 +166,14 @@ TEST_F(Demo, TheButtonDropsBoxesAndEscapeQuits) {
         std::string window = testing_support::WaitForWindow("OGRE Render Window", 30);
         ASSERT_FALSE(window.empty()) << Err();
         testing_support::Run("xdotool windowfocus --sync " + window);
-        for (int click = 0; click < 2; ++click) {
-            // Over the button, then a press and release slow enough for the GUI to see both.
-            testing_support::Run("xdotool mousemove --window " + window + " 100 33 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1 sleep 0.3");
-            testing_support::Run("xdotool mousemove --window " + window + " 400 300 sleep 0.3");
+        // The first box lands once frames run, and with them the GUI that hears the clicks.
+        ASSERT_TRUE(Landed(1)) << Out() << Err();
+        for (int box = 2; box <= 3; ++box) {
+            testing_support::Xdo("mousemove --window " + window + " 100 33");
+            testing_support::Xdo("click 1");
+            EXPECT_TRUE(Landed(box)) << "the click on the button dropped no box\n" << Out();
         }
-        testing_support::Run("xdotool key --window " + window + " Escape");
+        testing_support::Xdo("key --window " + window + " Escape");
     }
     ASSERT_EQ(Finish(), 0) << Err();
     EXPECT_NE(Out().find("Boxes: 3\r\n"), std::string::npos) << "one box at the start and one per click\n" << Out();

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/engine/content/video/test_videos.h"
-#include "tools/pvfmake/pvf_encoder.h"
+#include "tests/tools/pvfmake/pvf_bytes.h"
 #include "tools/pvfmake/pvf_reader.h"
 
 namespace {
@@ -40,10 +40,7 @@ protected:
         return {WEXITSTATUS(status), Read(folder / "out.txt"), Read(folder / "err.txt")};
     }
 
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    static std::string Read(const fs::path& file) { return testing_pvf::Read(file); }
 
     ScratchFolder folder;
     fs::path program = folder / "program";
@@ -85,9 +82,9 @@ TEST_F(PvfmakeProgram, EveryRebuiltCellIsWithinTheThresholdOfFfmpegsFrame) {
     for (int frame = 1; reader.NextFrame(); ++frame) {
         for (int column = 0; column < 16; ++column) {
             for (int row = 0; row < 16; ++row) {
-                pvf::PixelBlock expected;
-                pvf::CutCell(reference[frame].data(), column, row, expected);
-                ASSERT_LT(pvf::BlockDifference(expected, reader.Block(column, row)), pvf::kChangeThreshold)
+                ASSERT_LT(testing_pvf::SumOfDifferences(testing_pvf::ExpectedBlock(reference[frame].data(), column, row),
+                                                        reader.Block(column, row)),
+                          1500)
                     << "frame " << frame << " cell " << column << ", " << row;
             }
         }
@@ -100,17 +97,42 @@ TEST_F(PvfmakeProgram, VideosThatCannotBeReadEndWithAClearMessageAndNoFile) {
     auto whole = testing_video::MakePatternVideo(folder / "whole.avi", 320, 240, 20, "-c:v mjpeg");
     fs::copy_file(whole, start / "cut.avi");
     fs::resize_file(start / "cut.avi", fs::file_size(whole) / 2);
-    for (const char* name : {"missing.avi", "text.avi"}) {
+    // A missing file and a file that is no video call for different fixes, so they read differently.
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"missing.avi", "Cannot open \"missing.avi\": no such file\n"},
+        {"text.avi", "Cannot open \"text.avi\" as a video\n"},
+    };
+    for (const auto& [name, message] : unreadable) {
         ProgramRun run = Start(name);
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_NE(run.out.find("Attempt to open result:0"), std::string::npos) << name;
-        EXPECT_NE(run.err.find(std::string("Cannot open \"") + name + "\" as a video"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, message);
     }
     EXPECT_FALSE(fs::exists(program / "missing.pvf"));
     EXPECT_FALSE(fs::exists(program / "text.pvf"));
-    // A cut file converts the frames it still holds, whole or damaged, without crashing.
+
+    // A cut file converts the frames it still holds; the one cut off inside is decoded as far as it goes.
     ProgramRun cut = Start("cut.avi");
-    EXPECT_TRUE(cut.status == 0 || cut.err.find("cannot be decoded") != std::string::npos) << cut.err;
+    ASSERT_EQ(cut.status, 0) << cut.err;
+    std::size_t encoded = 0;
+    for (std::size_t at = cut.out.find("Encoding Frame"); at != std::string::npos; at = cut.out.find("Encoding Frame", at + 1)) {
+        ++encoded;
+    }
+    EXPECT_GT(encoded, 1u);
+    EXPECT_LT(encoded, 19u);
+    auto reference = testing_video::ReferenceFrames(whole);
+    pvf::PvfReader reader((program / "cut.pvf").string());
+    ASSERT_EQ(static_cast<std::size_t>(reader.FrameCount()), encoded);
+    for (std::size_t frame = 1; frame < encoded && reader.NextFrame(); ++frame) {
+        for (int column = 0; column < 16; ++column) {
+            for (int row = 0; row < 16; ++row) {
+                ASSERT_LT(testing_pvf::SumOfDifferences(testing_pvf::ExpectedBlock(reference[frame].data(), column, row),
+                                                        reader.Block(column, row)),
+                          1500)
+                    << "frame " << frame << " cell " << column << ", " << row;
+            }
+        }
+    }
 }
 
 TEST_F(PvfmakeProgram, ARefusedWriteKeepsTheEarlierFile) {
@@ -120,8 +142,13 @@ TEST_F(PvfmakeProgram, ARefusedWriteKeepsTheEarlierFile) {
     // The shell's ignored signal is inherited, so the file-size limit makes writes fail instead.
     ProgramRun run = Start("big.avi", "trap '' XFSZ; ulimit -f 8;");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Error writing to stream"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "Error writing to stream\n");
+    // Every frame is still announced: the refusal is reported where the file is saved.
+    EXPECT_NE(run.out.find("Encoding Frame 5\r\nEncoded. Saving big.pvf\r\n"), std::string::npos) << run.out;
     EXPECT_EQ(Read(program / "big.pvf"), "earlier");
+    for (const auto& entry : fs::directory_iterator(program)) {
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(PvfmakeProgram, BrokenInstallations) {
@@ -135,7 +162,8 @@ TEST_F(PvfmakeProgram, BrokenInstallations) {
         {"", 1, "Converting clip.avi\r\n", "Attempt to call uninitialized function pointer"},
         {"libQuillon2WithoutLength.so", 1, "Initing\r\nConverting clip.avi\r\nAttempt to open result:1\r\n",
          "Unable to bind avi portion of Quillon. Re-install."},
-        {"libQuillon2WithoutGrab.so", 0, "Initing\r\n", ""},
+        // Without a frame grabber there is nothing to convert; the missing length is still reported.
+        {"libQuillon2WithoutGrab.so", 0, "Initing\r\n", "Unable to bind avi portion of Quillon. Re-install."},
     };
     for (const Case& c : cases) {
         fs::remove_all(program);

@@ -133,6 +133,25 @@ TEST_F(VideoGrabbing, FilesWithoutAVideoDoNotOpen) {
     }
 }
 
+TEST_F(VideoGrabbing, AStreamWithoutADecoderClosesThePreviousVideo) {
+    auto known = testing_video::MakePatternVideo(folder / "known.avi", 320, 240, 5, "-c:v mjpeg");
+    // The same file with its codec code changed to one no decoder claims.
+    std::ifstream in(known, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at = bytes.find("MJPG"); at != std::string::npos; at = bytes.find("MJPG", at)) bytes.replace(at, 4, "QQQQ");
+    std::ofstream(folder / "unknown.avi", std::ios::binary) << bytes;
+
+    ASSERT_EQ(video.OpenAvi(known.c_str()), 1);
+    ASSERT_EQ(video.AviLength(), 5);
+    EXPECT_EQ(video.OpenAvi((folder / "unknown.avi").c_str()), 0);
+    EXPECT_EQ(video.AviLength(), 0);
+    EXPECT_EQ(video.GrabFrame(1), nullptr);
+    // Files that do not open at all still leave the open video as it was.
+    ASSERT_EQ(video.OpenAvi(known.c_str()), 1);
+    EXPECT_EQ(video.OpenAvi((folder / "missing.avi").c_str()), 0);
+    EXPECT_EQ(video.AviLength(), 5);
+}
+
 TEST_F(VideoGrabbing, ATruncatedFileOpensWithTheFramesItStillHolds) {
     auto whole = testing_video::MakePatternVideo(folder / "whole.avi", 320, 240, 30, "-c:v mjpeg");
     auto size = std::filesystem::file_size(whole);

@@ -1,0 +1,117 @@
+"""One library of the toolkit as Python functions: each export bound by ctypes with the argument and result
+types of the description, its `///` line as its docstring, and the optional strict mode."""
+from __future__ import annotations
+
+import ctypes
+import inspect
+from collections.abc import Callable
+from typing import Any
+
+from quillon import locate, types
+from quillon.errors import QuillonError
+
+_strict = False
+_last_called: "Library | None" = None
+
+
+def set_strict(enabled: bool = True) -> bool:
+    """Makes every failing call raise QuillonError with the library's last error; answers the former setting."""
+    global _strict
+    former, _strict = _strict, bool(enabled)
+    return former
+
+
+def is_strict() -> bool:
+    return _strict
+
+
+def last_error() -> str:
+    """The last error of the library called last through this package ("" before any call or failure)."""
+    return _last_called.last_error() if _last_called is not None else ""
+
+
+class Library:
+    """The exports of one library file, loaded on the first call."""
+
+    def __init__(self, description: dict):
+        self.description = description
+        self.file = description["file"]
+        self._exports = {export["name"]: export for export in description["exports"]}
+        self._loaded: ctypes.CDLL | None = None
+        self._functions: dict[str, Callable[..., Any]] = {}
+
+    def __repr__(self) -> str:
+        return f"<quillon.Library {self.file}: {len(self._exports)} functions>"
+
+    def __dir__(self) -> list[str]:
+        return sorted(set(super().__dir__()) | set(self._exports))
+
+    def __getattr__(self, name: str) -> Callable[..., Any]:
+        if name.startswith("_") or name not in self.__dict__.get("_exports", {}):
+            raise AttributeError(f"{self.__dict__.get('file', 'the library')} exports no {name}")
+        if name not in self._functions:
+            self._functions[name] = self._bind(self._exports[name])
+        return self._functions[name]
+
+    @property
+    def loaded(self) -> ctypes.CDLL:
+        if self._loaded is None:
+            self._loaded = locate.load_library(self.file)
+        return self._loaded
+
+    def has(self, name: str) -> bool:
+        return name in self._exports
+
+    def last_error(self) -> str:
+        """The text of the library's most recent failure; "" after ClearError or before any."""
+        text = self._raw("LastError")()
+        return text.decode(types.TEXT_ENCODING) if text else ""
+
+    def _raw(self, name: str) -> Callable[..., Any]:
+        if not self.has(name):
+            raise QuillonError(f"{self.file} has no {name}: this build of the library keeps no last error")
+        return getattr(self, name).raw
+
+    def _bind(self, export: dict) -> Callable[..., Any]:
+        name = export["name"]
+        try:
+            function = getattr(self.loaded, name)
+        except AttributeError as error:
+            raise QuillonError(f"{self.loaded._name} does not export {name}, which the description lists: "
+                               "the package and the library come from different builds") from error
+        argument_types = [types.argument(p["type"]) for p in export["parameters"]]
+        function.argtypes = [ctype for ctype, _ in argument_types]
+        convert_arguments = [convert for _, convert in argument_types]
+        function.restype, convert_result = types.result(export["result"])
+        signature = inspect.Signature([inspect.Parameter(p["name"], inspect.Parameter.POSITIONAL_OR_KEYWORD)
+                                       for p in export["parameters"]])
+        library = self
+        count = len(convert_arguments)
+
+        def call(*arguments: Any, **named: Any) -> Any:
+            global _last_called
+            if named or len(arguments) != count:
+                try:
+                    arguments = signature.bind(*arguments, **named).args
+                except TypeError as error:
+                    raise TypeError(f"{name}{signature}: {error}") from None
+            values = [convert(value) for convert, value in zip(convert_arguments, arguments)]
+            if _strict:
+                library._raw("ClearError")()
+            try:
+                answer = function(*values)
+            except ctypes.ArgumentError as error:
+                raise TypeError(f"{name}{signature}: {error}") from None
+            _last_called = library
+            if _strict:
+                failure = library.last_error()
+                if failure:
+                    raise QuillonError(failure)
+            return convert_result(answer)
+
+        call.__name__ = call.__qualname__ = name
+        call.__doc__ = export["doc"]
+        call.__signature__ = signature
+        call.decorated_name = export["decoratedName"]
+        call.raw = function
+        return call

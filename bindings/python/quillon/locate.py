@@ -1,0 +1,33 @@
+"""Where a library file is found: the folders of QUILLON_LIBRARY_PATH, then beside the package, then the
+system's library path."""
+from __future__ import annotations
+
+import ctypes
+import os
+import pathlib
+
+from quillon.errors import QuillonError
+
+PACKAGE_FOLDER = pathlib.Path(__file__).resolve().parent
+
+
+def candidate_folders() -> list[pathlib.Path]:
+    listed = os.environ.get("QUILLON_LIBRARY_PATH", "")
+    return [pathlib.Path(folder) for folder in listed.split(os.pathsep) if folder] + [PACKAGE_FOLDER]
+
+
+def load_library(file: str) -> ctypes.CDLL:
+    for folder in candidate_folders():
+        # An absolute path: dlopen reads a bare file name as "search the system's path".
+        path = folder.absolute() / file
+        if path.exists():
+            try:
+                return ctypes.CDLL(str(path))
+            except OSError as error:
+                raise QuillonError(f"{path} was found but cannot be loaded: {error}") from error
+    try:
+        return ctypes.CDLL(file)
+    except OSError as error:
+        searched = ", ".join(str(folder) for folder in candidate_folders())
+        raise QuillonError(f"{file} is neither in {searched} nor on the system's library path ({error}); "
+                           "set QUILLON_LIBRARY_PATH to the folder that holds it") from error

@@ -1,0 +1,70 @@
+// Worlds' own threading and the checks around a step.
+#include "odewrap/stepping.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+#include "odewrap/handles.h"
+
+namespace odewrap {
+
+namespace {
+
+std::unordered_map<dWorldID, dThreadingImplementationID>& Threading() {
+    static std::unordered_map<dWorldID, dThreadingImplementationID> threading;
+    return threading;
+}
+
+void Use(dWorldID world, dThreadingImplementationID threading) {
+    dWorldSetStepThreadingImplementation(world, dThreadingImplementationGetFunctions(threading), threading);
+    Threading()[world] = threading;
+}
+
+void RequireFiniteState(dBodyID body) {
+    const struct {
+        const char* what;
+        const dReal* values;
+        int count;
+    } parts[] = {{"position", dBodyGetPosition(body), 3},     {"orientation", dBodyGetQuaternion(body), 4},
+                 {"velocity", dBodyGetLinearVel(body), 3},    {"angular velocity", dBodyGetAngularVel(body), 3},
+                 {"force", dBodyGetForce(body), 3},           {"torque", dBodyGetTorque(body), 3}};
+    for (const auto& part : parts) {
+        for (int k = 0; k < part.count; ++k) {
+            if (std::isfinite(part.values[k])) continue;
+            char text[96];
+            std::snprintf(text, sizeof text, "the %s of body 0x%llx is not finite; set it or destroy the body",
+                          part.what, static_cast<unsigned long long>(HandleOf(body)));
+            throw Refusal(text);
+        }
+    }
+}
+
+}  // namespace
+
+void GiveOwnThreading(dWorldID world) { Use(world, dThreadingAllocateSelfThreadedImplementation()); }
+
+void ReleaseOwnThreading(dWorldID world) {
+    auto found = Threading().find(world);
+    if (found == Threading().end()) return;
+    dThreadingFreeImplementation(found->second);
+    Threading().erase(found);
+}
+
+void StepWorld(dWorldID world, float stepSize, StepFunction step) {
+    RequireFinite("the step size", {stepSize});
+    for (std::uintptr_t handle : Handles().LiveOf(kBody)) {
+        const dBodyID body = reinterpret_cast<dBodyID>(handle);
+        if (dBodyGetWorld(body) == world) RequireFiniteState(body);
+    }
+    try {
+        step(world, stepSize);
+    } catch (...) {
+        // The old threading still holds the aborted step's jobs and cannot be freed: it is let go.
+        Use(world, dThreadingAllocateSelfThreadedImplementation());
+        throw;
+    }
+}
+
+}  // namespace odewrap

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the hostile hosts and the libraries they bind with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ (only those targets) and runs them: fixed seeds plus one fresh seed that each run prints,
+# a bounded number of calls a seed. Longer by hand, e.g.:
+#   build-asan/bin/hostile_odewrap --calls 1000000      (--seed S [--trace] replays one seed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=address,undefined \
+    -DQUILLON_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)" --target hostile_odewrap
+ctest --test-dir build-asan -R '^Hostile\.' --output-on-failure

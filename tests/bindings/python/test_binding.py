@@ -1,0 +1,166 @@
+"""The quillon package over the built libraries, without a display: every export bound as the description
+says, values converted both ways, the libraries found where they should be, and the last error."""
+import ctypes
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+import pytest
+
+import quillon
+from quillon import types
+
+OUTPUT = pathlib.Path(os.environ["QUILLON_OUTPUT_DIR"])
+PACKAGE = pathlib.Path(quillon.__file__).resolve().parent
+LIBRARIES = {"libQuillon.so": quillon.engine, "libQuillon2.so": quillon.video, "libOdeWrap.so": quillon.ode}
+LAST_ERROR_MISSING = "the LastError/ClearError exports are not in this build's headers yet"
+
+
+@pytest.mark.parametrize("file", LIBRARIES)
+def test_every_described_export_is_bound_with_its_types_and_sentence(file):
+    library = LIBRARIES[file]
+    described = library.description["exports"]
+    assert len(described) > 0 and library.file == file
+    for export in described:
+        function = getattr(library, export["name"])
+        assert function.__doc__ == export["doc"]
+        assert function.decorated_name == export["decoratedName"]
+        assert len(function.raw.argtypes) == len(export["parameters"])
+        assert list(function.__signature__.parameters) == [p["name"] for p in export["parameters"]]
+    assert sorted(name for name in dir(library) if name in {e["name"] for e in described}) == \
+        sorted(e["name"] for e in described)
+
+
+def test_unknown_names_say_which_library_was_asked():
+    with pytest.raises(AttributeError, match="libOdeWrap.so exports no odeNoSuchThing"):
+        quillon.ode.odeNoSuchThing
+
+
+@pytest.mark.parametrize("arguments, named, problem", [
+    ((1, 2), {}, "missing a required argument: 'y'"),
+    ((1, 2, 3, 4, 5), {}, "too many positional arguments"),
+    ((1, 0, 0, 0), {"w": 0}, "got an unexpected keyword argument 'w'"),
+    ((1, "up", 0, 0), {}, "argument 2: TypeError"),
+])
+def test_wrong_arguments_name_the_function_and_its_parameters(arguments, named, problem):
+    with pytest.raises(TypeError, match=r"odeWorldSetGravity\(world, x, y, z\): " + re.escape(problem)):
+        quillon.ode.odeWorldSetGravity(*arguments, **named)
+
+
+def test_ode_values_travel_both_ways():
+    ode = quillon.ode
+    assert ode.odeGetVersion().startswith("0.16")
+    world = ode.odeWorldCreate()
+    assert isinstance(world, int) and world != 0
+    ode.odeWorldSetGravity(world, 0, -9.5, 0.25)
+    ode.odeWorldGetGravity(world)
+    assert (ode.odeVectorX(), ode.odeVectorY(), ode.odeVectorZ()) == (0, -9.5, 0.25)
+    ode.odeWorldSetQuickStepNumIterations(world=world, iterations=33)
+    assert ode.odeWorldGetQuickStepNumIterations(world) == 33
+    ode.odeWorldDestroy(world)
+
+
+def test_number_lists_become_the_arrays_a_pointer_parameter_wants():
+    ode = quillon.ode
+    data = ode.odeGeomTriMeshDataCreate()
+    # One triangle, four floats a vertex as the packed layout wants.
+    ode.odeGeomTriMeshDataBuildSimple(data, [0, 0, 0, 0, 4, 0, 0, 0, 0, 2, -3, 0], 3, [0, 1, 2], 3)
+    mesh = ode.odeCreateTriMesh(0, data)
+    ode.odeGeomGetAABBMin(mesh)
+    low = (ode.odeVectorX(), ode.odeVectorY(), ode.odeVectorZ())
+    ode.odeGeomGetAABBMax(mesh)
+    high = (ode.odeVectorX(), ode.odeVectorY(), ode.odeVectorZ())
+    assert low == pytest.approx((0, 0, -3)) and high == pytest.approx((4, 2, 0))
+
+
+def test_library_owned_float_vectors_come_back_as_tuples():
+    moments = quillon.engine.InertiaCube(12, 1, 2, 3)
+    # A solid box: m (b^2 + c^2) / 12 about each axis.
+    assert moments == pytest.approx((13, 10, 5))
+    assert isinstance(moments, tuple)
+
+
+@pytest.mark.parametrize("c_type, given, sent", [
+    ("const char*", "Crate é", b"Crate \xe9"),
+    ("const char*", b"raw", b"raw"),
+    ("const float*", (1.5, 2.5), [1.5, 2.5]),
+    ("const int32_t*", [7, -8, 9], [7, -8, 9]),
+    ("const QuaternionRecord*", (1, 0, 0.5, 0), [1, 0, 0.5, 0]),
+])
+def test_arguments_are_converted_for_their_c_type(c_type, given, sent):
+    _, convert = types.argument(c_type)
+    converted = convert(given)
+    assert (converted if isinstance(converted, bytes) else list(converted)) == sent
+
+
+def test_the_record_is_the_described_structure():
+    record = quillon.DESCRIPTION.record("QuaternionRecord")
+    assert ctypes.sizeof(quillon.QuaternionRecord) == record["size"]
+    for field in record["fields"]:
+        assert getattr(quillon.QuaternionRecord, field["name"]).offset == field["offset"]
+    assert tuple(quillon.QuaternionRecord(1, 2, 3, 4)) == (1, 2, 3, 4)
+
+
+def test_the_video_library_takes_text_and_answers_its_neutral_result():
+    video = quillon.video
+    video.InitAvi()
+    assert video.OpenAvi(str(OUTPUT / "no such video.avi")) == 0
+    assert video.AviLength() == 0 and video.GrabFrame(0) is None
+    video.CloseAvi()
+
+
+def _python(code, env, cwd):
+    return subprocess.run([sys.executable, "-c", code], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+
+
+def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_system(tmp_path):
+    copy = tmp_path / "site" / "quillon"
+    shutil.copytree(PACKAGE, copy, ignore=shutil.ignore_patterns("__pycache__"))
+    listed = tmp_path / "listed"
+    listed.mkdir()
+    for folder in (listed, copy):
+        (folder / "libOdeWrap.so").symlink_to(OUTPUT / "libOdeWrap.so")
+    where = "import quillon; quillon.ode.odeGetVersion(); print(quillon.ode.loaded._name)"
+    env = {"PATH": os.environ["PATH"], "PYTHONPATH": str(copy.parent), "QUILLON_LIBRARY_PATH": f"/nowhere:{listed}"}
+    assert _python(where, env, tmp_path).stdout.strip() == str(listed / "libOdeWrap.so")
+    env["QUILLON_LIBRARY_PATH"] = "."
+    assert _python(where, env, listed).stdout.strip() == str(listed / "libOdeWrap.so")
+    del env["QUILLON_LIBRARY_PATH"]
+    assert _python(where, env, tmp_path).stdout.strip() == str(copy / "libOdeWrap.so")
+    (copy / "libOdeWrap.so").unlink()
+    env["LD_LIBRARY_PATH"] = str(OUTPUT)
+    assert _python(where, env, tmp_path).stdout.strip() == "libOdeWrap.so"
+    del env["LD_LIBRARY_PATH"]
+    failed = _python(where, env, tmp_path)
+    assert "quillon.errors.QuillonError: libOdeWrap.so is neither in" in failed.stderr
+    assert "set QUILLON_LIBRARY_PATH" in failed.stderr
+
+
+@pytest.mark.skipif(not quillon.ode.has("LastError"), reason=LAST_ERROR_MISSING)
+def test_a_failing_call_leaves_its_text_as_the_last_error():
+    ode = quillon.ode
+    quillon.set_strict(False)
+    ode.ClearError()
+    assert quillon.last_error() == ""
+    assert ode.odeBodyGetPositionX(0) == 0
+    assert "odeBodyGetPositionX" in quillon.last_error()
+    ode.odeGetVersion()
+    assert "odeBodyGetPositionX" in quillon.last_error(), "a call that succeeds keeps the last error"
+
+
+@pytest.mark.skipif(not quillon.ode.has("LastError"), reason=LAST_ERROR_MISSING)
+def test_strict_mode_raises_the_failure_and_clears_it_before_each_call():
+    ode = quillon.ode
+    former = quillon.set_strict(True)
+    try:
+        with pytest.raises(quillon.QuillonError, match="odeBodySetPosition") as raised:
+            ode.odeBodySetPosition(0, 1, 2, 3)
+        assert str(raised.value) == ode.last_error()
+        # The failure above is cleared before the next call, so this one passes.
+        world = ode.odeWorldCreate()
+        ode.odeWorldDestroy(world)
+    finally:
+        quillon.set_strict(former)

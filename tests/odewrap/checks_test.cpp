@@ -1,0 +1,257 @@
+// The door's checks: handles of the wrong kind or made up, NaN and infinite reals, the last error,
+// and the calls a hostile host found that ODE itself would crash on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "ode_scene.h"
+
+namespace {
+
+using odewrap::testing::OdeScene;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+std::string Handle(OdeHandle handle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(handle));
+    return text;
+}
+
+struct Check {
+    const char* name;
+    // Makes the refused call; answers the last error it must leave.
+    std::function<std::string(OdeScene&)> call;
+};
+
+void PrintTo(const Check& check, std::ostream* out) { *out << check.name; }
+
+class OdeWrapChecks : public ::testing::TestWithParam<Check> {};
+
+TEST_P(OdeWrapChecks, RefuseWithOneLineAndKeepItAsTheLastError) {
+    OdeScene scene;
+    ClearError();
+    ::testing::internal::CaptureStderr();
+    const std::string expected = GetParam().call(scene);
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(LastError(), expected.c_str());
+    EXPECT_EQ(report, "OdeWrap: " + expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OdeWrapChecks, OdeWrapChecks,
+    ::testing::Values(
+        Check{"GeomGivenForABody",
+              [](OdeScene& scene) {
+                  const OdeHandle box = odeCreateBox(scene.space, 1, 1, 1);
+                  odeBodyAddForce(box, 1, 0, 0);
+                  return "odeBodyAddForce: handle " + Handle(box) + " is a geom, not a body";
+              }},
+        Check{"BodyGivenForAGeom",
+              [](OdeScene& scene) {
+                  const OdeHandle body = odeBodyCreate(scene.world);
+                  EXPECT_EQ(odeGeomGetPositionX(body), 0);
+                  return "odeGeomGetPositionX: handle " + Handle(body) + " is a body, not a geom";
+              }},
+        Check{"WorldGivenForAJointGroup",
+              [](OdeScene& scene) {
+                  EXPECT_EQ(odeJointCreateBall(scene.world, scene.world), 0u);
+                  return "odeJointCreateBall: handle " + Handle(scene.world) + " is a world, not a joint group";
+              }},
+        Check{"MadeUpHandle",
+              [](OdeScene&) {
+                  odeWorldStep(0xdeadbeef, 0.01f);
+                  return std::string("odeWorldStep: handle 0xdeadbeef is not a handle this library gave out");
+              }},
+        Check{"AddressInsideAnObject",
+              [](OdeScene& scene) {
+                  odeBodyGetPosition(scene.world + 8);
+                  return "odeBodyGetPosition: handle " + Handle(scene.world + 8) + " is not a handle this library gave out";
+              }},
+        Check{"NaNPosition",
+              [](OdeScene& scene) {
+                  const OdeHandle body = odeBodyCreate(scene.world);
+                  odeBodySetPosition(body, kNaN, 0, 0);
+                  EXPECT_EQ(odeBodyGetPositionX(body), 0) << "unchanged";
+                  return std::string("odeBodySetPosition: the vector must be finite, not (nan, 0, 0)");
+              }},
+        Check{"InfiniteGeomPosition",
+              [](OdeScene& scene) {
+                  odeGeomSetPosition(odeCreateSphere(scene.space, 1), 0, kInfinity, 0);
+                  return std::string("odeGeomSetPosition: the position must be finite, not (0, inf, 0)");
+              }},
+        Check{"InfiniteStep",
+              [](OdeScene& scene) {
+                  odeWorldQuickStep(scene.world, kInfinity);
+                  return std::string("odeWorldQuickStep: the step size must be finite, not (inf)");
+              }},
+        Check{"NaNQuaternion",
+              [](OdeScene& scene) {
+                  odeBodySetQuaternion(odeBodyCreate(scene.world), kNaN, 0, 0, 0);
+                  return std::string("odeBodySetQuaternion: the quaternion must be finite, not (nan, 0, 0, 0)");
+              }},
+        Check{"NaNForceAtAPoint",
+              [](OdeScene& scene) {
+                  odeBodyAddForceAtPos(odeBodyCreate(scene.world), 1, 0, 0, 0, kNaN, 0);
+                  return std::string("odeBodyAddForceAtPos: the force and point must be finite, not (1, 0, 0, 0, nan, 0)");
+              }},
+        Check{"InfiniteMass",
+              [](OdeScene&) {
+                  const OdeHandle mass = odeMassCreate();
+                  odeMassSetBoxTotal(mass, kInfinity, 1, 1, 1);
+                  odeMassDestroy(mass);
+                  return std::string("odeMassSetBoxTotal: the mass values must be finite, not (inf, 1, 1, 1)");
+              }},
+        Check{"NaNRadius",
+              [](OdeScene& scene) {
+                  EXPECT_EQ(odeCreateSphere(scene.space, kNaN), 0u);
+                  return std::string("odeCreateSphere: the radius must be finite, not (nan)");
+              }},
+        Check{"NaNGravity",
+              [](OdeScene& scene) {
+                  odeWorldSetGravity(scene.world, 0, kNaN, 0);
+                  return std::string("odeWorldSetGravity: gravity must be finite, not (0, nan, 0)");
+              }},
+        Check{"NaNJointStop",
+              [](OdeScene& scene) {
+                  odeJointSetHingeParam(odeJointCreateHinge(scene.world, 0), 0, kNaN);
+                  return std::string("odeJointSetHingeParam: the value must be numbers, not (nan)");
+              }},
+        Check{"NaNFriction",
+              [](OdeScene&) {
+                  odeContactSetMu(kNaN);
+                  return std::string("odeContactSetMu: the value must be numbers, not (nan)");
+              }},
+        Check{"QuadTreeDeeperThanMemory",
+              [](OdeScene&) {
+                  EXPECT_EQ(odeQuadTreeSpaceCreate(0, 0, 0, 0, 10, 10, 10, 40), 0u);
+                  return std::string("odeQuadTreeSpaceCreate: the depth must be from 1 to 10, not 40");
+              }},
+        // Found by the hostile host: ODE reads a slider's first body without looking.
+        Check{"PositionOfASliderOnNoBody",
+              [](OdeScene& scene) {
+                  EXPECT_EQ(odeJointGetSliderPosition(odeJointCreateSlider(scene.world, 0)), 0);
+                  return std::string("odeJointGetSliderPosition: the joint is attached to no body");
+              }},
+        Check{"SpeedOfASliderOnNoBody",
+              [](OdeScene& scene) {
+                  EXPECT_EQ(odeJointGetSliderPositionRate(odeJointCreateSlider(scene.world, 0)), 0);
+                  return std::string("odeJointGetSliderPositionRate: the joint is attached to no body");
+              }},
+        Check{"MotorAxisOnTheBodyOfAMotorOnNoBody",
+              [](OdeScene& scene) {
+                  odeJointSetAMotorAxis(odeJointCreateAMotor(scene.world, 0), 0, 1, 1, 0, 0);
+                  return std::string("odeJointSetAMotorAxis: the joint is attached to no body");
+              }},
+        Check{"TorquesOfAnEulerMotorOnNoBody",
+              [](OdeScene& scene) {
+                  const OdeHandle motor = odeJointCreateAMotor(scene.world, 0);
+                  odeJointSetAMotorMode(motor, 1);
+                  odeJointAddAMotorTorques(motor, 1, 1, 1);
+                  return std::string("odeJointAddAMotorTorques: the joint is attached to no body");
+              }},
+        Check{"PlaneInATransform",
+              [](OdeScene& scene) {
+                  const OdeHandle transform = odeCreateGeomTransform(scene.space);
+                  odeGeomTransformSetGeom(transform, odeCreatePlane(0, 0, 1, 0, 0));
+                  odeGeomGetAABBMin(transform);
+                  return std::string("odeGeomTransformSetGeom: a plane has no position to carry");
+              }},
+        Check{"SpaceIntoItsOwnChild",
+              [](OdeScene&) {
+                  const OdeHandle outer = odeSimpleSpaceCreate(0);
+                  const OdeHandle child = odeSimpleSpaceCreate(outer);
+                  odeSpaceAdd(child, outer);
+                  odeSpaceDestroy(outer);
+                  return std::string("odeSpaceAdd: a space cannot go into itself or a space it holds");
+              }},
+        Check{"TransformCarryingItself",
+              [](OdeScene&) {
+                  const OdeHandle outer = odeCreateGeomTransform(0);
+                  const OdeHandle inner = odeCreateGeomTransform(0);
+                  odeGeomTransformSetGeom(outer, inner);
+                  odeGeomTransformSetGeom(inner, outer);
+                  odeGeomDestroy(outer);
+                  odeGeomDestroy(inner);
+                  return std::string("odeGeomTransformSetGeom: the transform would carry itself");
+              }}),
+    [](const ::testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+
+// Found by the hostile host: ODE's hashed space asserted mid-pass and stayed locked, so destroying
+// it afterwards ended the process.
+TEST(OdeWrapChecks, AGeomTooFarOutForAHashedSpaceIsRefusedBeforeThePass) {
+    OdeScene scene;
+    const OdeHandle box = odeCreateBox(scene.space, 1, 1, 1);
+    odeGeomSetPosition(box, 0, 1e12f, 0);
+    ClearError();
+    ::testing::internal::CaptureStderr();
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(LastError(), ("odeSpaceCollide: geom " + Handle(box) + " lies too far out for the cells of its hashed space").c_str());
+
+    ClearError();
+    odeGeomSetPosition(box, 0, 0, 0);
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    odeSpaceRemove(scene.space, box);
+    odeGeomDestroy(box);
+    EXPECT_STREQ(LastError(), "");
+}
+
+// Found by the hostile host: with the largest level at its maximum, a plane's unbounded box falls
+// into the cells too, where ODE asserted mid-pass.
+TEST(OdeWrapChecks, APlaneInAHashedSpaceWithoutLimitIsRefusedBeforeThePass) {
+    OdeScene scene;
+    odeHashSpaceSetLevels(scene.space, 8, std::numeric_limits<int32_t>::max());
+    const OdeHandle plane = odeCreatePlane(scene.space, 0, 1, 0, 0);
+    ClearError();
+    ::testing::internal::CaptureStderr();
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(LastError(),
+                 ("odeSpaceCollide: geom " + Handle(plane) + " lies too far out for the cells of its hashed space").c_str());
+
+    ClearError();
+    odeHashSpaceSetLevels(scene.space, -3, 10);
+    odeSpaceCollide(scene.space, scene.world, scene.contacts);
+    EXPECT_STREQ(LastError(), "");
+}
+
+// Infinity means something for stops and friction, so it is not a refusal there.
+TEST(OdeWrapChecks, InfinityStaysAllowedWhereItMeansNoLimit) {
+    OdeScene scene;
+    const OdeHandle hinge = odeJointCreateHinge(scene.world, 0);
+    ClearError();
+    odeJointSetHingeParam(hinge, 0, -kInfinity);
+    odeContactSetMu(kInfinity);
+    odeWorldSetContactMaxCorrectingVel(scene.world, kInfinity);
+    EXPECT_EQ(odeJointGetHingeParam(hinge, 0), -kInfinity);
+    EXPECT_EQ(odeContactGetMu(), kInfinity);
+    EXPECT_STREQ(LastError(), "");
+}
+
+TEST(OdeWrapChecks, TheLastErrorStaysUntilTheNextFailureOrClearError) {
+    ClearError();
+    EXPECT_STREQ(LastError(), "");
+    ::testing::internal::CaptureStderr();
+    odeBodyGetPositionX(0);
+    const char* text = LastError();
+    EXPECT_STREQ(text, "odeBodyGetPositionX: no body was given (the handle is 0)");
+
+    OdeScene scene;
+    odeWorldStep(scene.world, 0.01f);
+    EXPECT_EQ(LastError(), text) << "a call that works leaves the text where it is";
+    EXPECT_STREQ(text, "odeBodyGetPositionX: no body was given (the handle is 0)");
+
+    odeMassDestroy(0);
+    EXPECT_STREQ(LastError(), "odeMassDestroy: no mass was given (the handle is 0)");
+    ::testing::internal::GetCapturedStderr();
+    ClearError();
+    EXPECT_STREQ(LastError(), "");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+"""The installed tree used from outside the source tree: a small C host built against it with pkg-config
+and with find_package, the installed programs, and the Python package installed with pip into a venv;
+each run under a private X server to a rendered screenshot."""
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+
+import pytest
+
+from quillon_testing import (SOURCE, Picture, dialog_accepted, is_crate, is_ground, private_display, wait_for,
+                             working_folder)
+
+BUILD = pathlib.Path(os.environ["QUILLON_BUILD_DIR"])
+HOST_PROJECT = """\
+cmake_minimum_required(VERSION 3.25)
+project(first_program C)
+find_package(Quillon REQUIRED)
+add_executable(first_program first_program.c)
+target_link_libraries(first_program PRIVATE Quillon::Quillon)
+"""
+
+
+def sh(command: str, cwd: pathlib.Path, env: dict | None = None) -> str:
+    ran = subprocess.run(["bash", "-c", command], cwd=cwd, env=env, capture_output=True, text=True, timeout=300)
+    assert ran.returncode == 0, f"{command}\n{ran.stdout}\n{ran.stderr}"
+    return ran.stdout
+
+
+@pytest.fixture(scope="module")
+def prefix(tmp_path_factory):
+    installed = tmp_path_factory.mktemp("installed")
+    sh(f"cmake --install '{BUILD}' --prefix '{installed}'", installed)
+    return installed
+
+
+def test_the_tree_is_laid_out_as_documented(prefix):
+    for name in ["lib/libQuillon.so", "lib/libQuillon2.so", "lib/libOdeWrap.so", "include/quillon/quillon.h",
+                 "include/quillon/odewrap.h", "share/quillon/quillon-api.json", "share/quillon/plugins.cfg",
+                 "share/quillon/ogre.cfg", "share/quillon/resources.cfg", "share/quillon/media/models/box.mesh",
+                 "share/quillon/media/materials/demo.material", "lib/pkgconfig/quillon.pc",
+                 "lib/pkgconfig/quillon-odewrap.pc", "lib/cmake/Quillon/QuillonConfig.cmake", "bin/quillon_demo",
+                 "bin/quillon_scene", "bin/pvfmake", "bin/resources.cfg"]:
+        assert (prefix / name).is_file(), name
+    resources = (prefix / "share/quillon/resources.cfg").read_text()
+    assert f"FileSystem={prefix}/share/quillon/media/materials\n" in resources
+
+
+def render(program: list[str], folder: pathlib.Path, env: dict | None = None) -> Picture:
+    shot = folder / "shot.png"
+    with private_display() as display, dialog_accepted():
+        env = dict(env if env is not None else os.environ, DISPLAY=display)
+        process = subprocess.Popen(program + [str(shot)], cwd=folder, env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        status = wait_for(process, 120)
+    assert status == 0, process.stderr.read()
+    return Picture(shot)
+
+
+def assert_crate_on_ground(picture: Picture) -> None:
+    area = picture.width * picture.height
+    assert picture.count(is_crate) > area // 50, "the crate is hardly in view"
+    assert picture.count(is_ground) > area // 5, "the ground is hardly in view"
+
+
+def host_folder(prefix: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
+    """A folder outside the source tree holding the first program and the installed configuration."""
+    working_folder(folder, prefix / "share" / "quillon")
+    shutil.copy(SOURCE / "docs" / "examples" / "first_program.c", folder)
+    return folder
+
+
+def test_a_c_host_built_with_pkg_config_renders(prefix, tmp_path):
+    folder = host_folder(prefix, tmp_path / "pkg-config")
+    env = dict(os.environ, PKG_CONFIG_PATH=str(prefix / "lib" / "pkgconfig"))
+    sh("cc first_program.c $(pkg-config --cflags --libs quillon) "
+       "-Wl,-rpath,$(pkg-config --variable=libdir quillon) -o first_program", folder, env)
+    assert_crate_on_ground(render([str(folder / "first_program")], folder))
+
+
+def test_a_c_host_built_with_find_package_renders(prefix, tmp_path):
+    folder = host_folder(prefix, tmp_path / "find_package")
+    (folder / "CMakeLists.txt").write_text(HOST_PROJECT)
+    sh(f"cmake -S . -B build -DCMAKE_PREFIX_PATH='{prefix}' && cmake --build build", folder)
+    assert_crate_on_ground(render([str(folder / "build" / "first_program")], folder))
+
+
+def test_an_installed_program_finds_its_libraries_and_media(prefix, tmp_path):
+    picture = render([str(prefix / "bin" / "quillon_demo"), "--frames", "120", "--screenshot"], tmp_path)
+    assert picture.count(is_crate) > 0 and picture.count(is_ground) > 0
+
+
+def test_the_python_package_installs_into_a_venv_and_renders(prefix, tmp_path):
+    source = tmp_path / "package"
+    shutil.copytree(SOURCE / "bindings" / "python", source, ignore=shutil.ignore_patterns("__pycache__", "build",
+                                                                                           "*.egg-info"))
+    # setuptools and wheel come from Debian's packages, so nothing is fetched.
+    sh(f"'{sys.executable}' -m venv --system-site-packages venv && "
+       f"venv/bin/pip install --no-index --no-build-isolation '{source}'", tmp_path)
+    folder = working_folder(tmp_path / "run", prefix / "share" / "quillon")
+    env = {"PATH": os.environ["PATH"], "QUILLON_LIBRARY_PATH": str(prefix / "lib")}
+    shutil.copy(SOURCE / "docs" / "examples" / "first_program.py", folder)
+    picture = render([str(tmp_path / "venv" / "bin" / "python"), "first_program.py"], folder, env)
+    assert_crate_on_ground(picture)
