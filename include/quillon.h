@@ -8,7 +8,9 @@
  * Hosts call, in this order: InitOgre (stop on -1), CreateSceneMan, InitCamera, scene building,
  * then once per frame the input and event queries, their own moves and Render3D, until Render3D
  * answers -1. Errors inside the engine never cross this interface: they go to "Ogre.log" and to
- * standard error, and the function returns its neutral result (0, or nothing).
+ * standard error, LastError keeps the text, and the function returns its neutral result (0, or
+ * nothing). A handle is refused, with such an error, unless it is a live object of the kind the
+ * function takes; so is a number that is not finite (NaN, infinities).
  *
  * This file is also the one list of the library's exports: it is read again with QUILLON_EXPORT
  * defined to build the table of decorated names. */
@@ -43,6 +45,14 @@ typedef struct QuaternionRecord {
 #define QUILLON_VIDEO_EXPORT QUILLON_EXPORT
 #define QUILLON_VIDEO_EXPORT_DEFAULTED
 #endif
+
+/* ---- Errors -----------------------------------------------------------------------------------
+ * Both libraries have these two: libQuillon.so for all of its functions, libQuillon2.so for its own. */
+
+/// The text of the most recent failure of any function, "<function>: <reason>" as the log shows it; "" when there has been none since the last ClearError. The library owns the text and keeps it until the next failure or ClearError.
+QUILLON_VIDEO_EXPORT(const char*, LastError, (void))
+/// Empties the text that LastError answers.
+QUILLON_VIDEO_EXPORT(void, ClearError, (void))
 
 /* ---- Engine start-up, window and frame rendering ------------------------------------------ */
 

@@ -1,6 +1,7 @@
 // The cost of the scene exports as a host pays it, next to the same work done directly through OGRE:
-// trivial exports bound by decorated name against the engine calls they wrap, and frames of a
-// 1,000-node scene through Render3D against the same frames driven directly.
+// trivial exports bound by decorated name against the engine calls they wrap and against the same
+// exports without the handle check (the door alone, as they were before handles were checked), and
+// frames of a 1,000-node scene through Render3D against the same frames driven directly.
 #include <benchmark/benchmark.h>
 
 #include <OgreRoot.h>
@@ -13,6 +14,7 @@
 
 #include "bench/support/engine_session.h"
 #include "bench/support/ratio_reporter.h"
+#include "platform/export_door.h"
 #include "platform/windows_loader.h"
 #include "quillon.h"
 
@@ -29,6 +31,20 @@ struct Bound {
 Bound bound;
 EngineHandle probeNode = 0;
 
+// The exports as they were before the handle check: the door around an unchecked cast.
+platform::ExportDoor uncheckedDoor([](const char*, const std::string&) {});
+
+float UncheckedNodeX(EngineHandle node) {
+    return uncheckedDoor.Guarded("NodeX", [=] { return reinterpret_cast<Ogre::SceneNode*>(node)->getPosition().x; });
+}
+
+void UncheckedPositionNode(EngineHandle node, float x, float y, float z) {
+    uncheckedDoor.Guarded("PositionNode", [=] { reinterpret_cast<Ogre::SceneNode*>(node)->setPosition(x, y, z); });
+}
+
+// Called through pointers the optimiser cannot see through, as a host calls the bound exports.
+Bound unchecked{UncheckedNodeX, UncheckedPositionNode};
+
 template <class Function>
 void Bind(HMODULE library, const char* name, Function& slot) {
     slot = reinterpret_cast<Function>(GetProcAddress(library, name));
@@ -42,6 +58,12 @@ void NodeXExport(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bound.NodeX(probeNode));
 }
 BENCHMARK(NodeXExport);
+
+void NodeXUnchecked(benchmark::State& state) {
+    benchmark::DoNotOptimize(unchecked);
+    for (auto _ : state) benchmark::DoNotOptimize(unchecked.NodeX(probeNode));
+}
+BENCHMARK(NodeXUnchecked);
 
 void NodeXDirect(benchmark::State& state) {
     Ogre::SceneNode* node = &ProbeNode();
@@ -57,6 +79,13 @@ void PositionNodeExport(benchmark::State& state) {
     for (auto _ : state) bound.PositionNode(probeNode, x += 1.0f, 2.0f, 3.0f);
 }
 BENCHMARK(PositionNodeExport);
+
+void PositionNodeUnchecked(benchmark::State& state) {
+    benchmark::DoNotOptimize(unchecked);
+    float x = 0;
+    for (auto _ : state) unchecked.PositionNode(probeNode, x += 1.0f, 2.0f, 3.0f);
+}
+BENCHMARK(PositionNodeUnchecked);
 
 void PositionNodeDirect(benchmark::State& state) {
     Ogre::SceneNode* node = &ProbeNode();
@@ -119,7 +148,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bench_support::RatioReporter reporter({{"NodeXExport", "NodeXDirect"},
+                                           {"NodeXExport", "NodeXUnchecked"},
                                            {"PositionNodeExport", "PositionNodeDirect"},
+                                           {"PositionNodeExport", "PositionNodeUnchecked"},
                                            {"SceneFrameExport", "SceneFrameDirect"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;

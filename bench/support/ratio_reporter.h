@@ -23,7 +23,10 @@ public:
         : ConsoleReporter(isatty(fileno(stream)) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            units_[run.benchmark_name()] = benchmark::GetTimeUnitString(run.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -31,7 +34,9 @@ public:
         for (const auto& [measured, baseline] : pairs_) {
             if (times_.count(measured) && times_.count(baseline) && times_[baseline] > 0) {
                 GetOutputStream() << "ratio " << measured << " / " << baseline << ": "
-                                  << times_[measured] / times_[baseline] << "\n";
+                                  << times_[measured] / times_[baseline] << " (" << std::showpos
+                                  << times_[measured] - times_[baseline] << std::noshowpos << " " << units_[measured]
+                                  << " per call)\n";
             }
         }
         ConsoleReporter::Finalize();
@@ -40,6 +45,7 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;
     std::map<std::string, double> times_;
+    std::map<std::string, std::string> units_;
 };
 
 }  // namespace bench_support

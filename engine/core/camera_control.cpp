@@ -5,6 +5,7 @@
 #include <OgreSceneManager.h>
 
 #include "engine/core/orientation.h"
+#include "platform/runtime_error.h"
 
 namespace core {
 
@@ -34,6 +35,11 @@ int FieldOfViewDegrees(const Ogre::Camera& camera) {
 }
 
 void SetFieldOfView(Ogre::Camera& camera, float degrees) {
+    // Outside this range the view's edges cross, and the engine asserts on the box that makes.
+    if (!(degrees > 0.0f && degrees < 180.0f)) {
+        throw platform::RuntimeError("a field of view must be above 0 and below 180 degrees (got " +
+                                     std::to_string(degrees) + "); the camera keeps its view");
+    }
     camera.setFOVy(Ogre::Radian(ToRadians(degrees)));
 }
 

@@ -27,6 +27,7 @@ void StoreCameraRotation(const Ogre::Camera& camera);
 // The vertical field of view in degrees, truncated toward zero after rounding to a float: a view
 // set to 60 degrees may read back as 59.
 int FieldOfViewDegrees(const Ogre::Camera& camera);
+// Above 0 and below 180 degrees, else a run-time error and the camera keeps its view.
 void SetFieldOfView(Ogre::Camera& camera, float degrees);
 
 // Removes the camera from its scene; a viewport that showed it shows nothing from then on.

@@ -6,6 +6,7 @@
 #include <OgreSceneNode.h>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/node_deaths.h"
 #include "engine/core/result_slots.h"
 
 namespace core {
@@ -13,29 +14,28 @@ namespace core {
 namespace {
 
 // Clearing a scene deletes its nodes; the probe then has to be made again rather than used.
-class ProbeNode : public Ogre::Node::Listener {
-public:
-    Ogre::SceneNode& Get() {
-        if (node_ == nullptr) {
-            node_ = RequireSceneManager().getRootSceneNode()->createChildSceneNode();
-            node_->setListener(this);
-        }
-        return *node_;
-    }
+Ogre::SceneNode*& Probe() {
+    static Ogre::SceneNode* probe = nullptr;
+    return probe;
+}
 
-    void nodeDestroyed(const Ogre::Node* node) override {
-        if (node == node_) node_ = nullptr;
-    }
+void ForgetProbe(const Ogre::Node* node) {
+    if (node == Probe()) Probe() = nullptr;
+}
 
-private:
-    Ogre::SceneNode* node_ = nullptr;
-};
+Ogre::SceneNode& ProbeNode() {
+    if (Probe() == nullptr) {
+        Probe() = RequireSceneManager().getRootSceneNode()->createChildSceneNode();
+        OnNodeDeath(ForgetProbe);
+        WatchNode(*Probe());
+    }
+    return *Probe();
+}
 
 }  // namespace
 
 void TransformPoint(const Ogre::Vector3& point, const Ogre::SceneNode& node) {
-    static ProbeNode probe;
-    Ogre::SceneNode& probeNode = probe.Get();
+    Ogre::SceneNode& probeNode = ProbeNode();
     probeNode.setOrientation(node.getOrientation());
     probeNode.setPosition(node.getPosition());
     probeNode.translate(point, Ogre::Node::TS_LOCAL);

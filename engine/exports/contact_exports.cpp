@@ -1,92 +1,83 @@
 // Exports of physics materials and of the collected contact records.
-#include "engine/exports/boundary.h"
-#include "engine/exports/object_refs.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
 #include "engine/physics/bodies.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/materials.h"
 #include "engine/physics/physics_world.h"
 #include "quillon.h"
 
+using exports::ContactOf;
+using exports::GiveOut;
 using exports::Guarded;
-using exports::HandleOf;
-using exports::Require;
-
-namespace {
-
-const physics::Material& MaterialOf(EngineHandle material) {
-    return Require<physics::Material>(material, "material");
-}
-
-const physics::ContactRecord& ContactOf(EngineHandle contact) {
-    return Require<physics::ContactRecord>(contact, "contact record");
-}
-
-}  // namespace
+using exports::MaterialOf;
 
 EngineHandle CreateMaterial(void) {
-    return Guarded("CreateMaterial", [] { return HandleOf(&physics::CreateMaterial(physics::RequireWorld())); });
+    return Guarded(__func__, [] { return GiveOut(&physics::CreateMaterial(physics::RequireWorld())); });
 }
 
 EngineHandle CreateMaterialPair(EngineHandle first, EngineHandle second) {
-    return Guarded("CreateMaterialPair", [=] {
-        return HandleOf(&physics::CreateMaterialPair(physics::RequireWorld(), MaterialOf(first), MaterialOf(second)));
+    return Guarded(__func__, [=] {
+        return GiveOut(&physics::CreateMaterialPair(physics::RequireWorld(), MaterialOf(first), MaterialOf(second)));
     });
 }
 
 void BodyMaterial(EngineHandle body, EngineHandle material) {
-    Guarded("BodyMaterial",
-            [=] { physics::SetBodyMaterial(Require<physics::Body>(body, "body"), MaterialOf(material)); });
+    Guarded(__func__, [=] { physics::SetBodyMaterial(exports::BodyOf(body), MaterialOf(material)); });
 }
 
 void EnableMaterialPairFeedback(EngineHandle pair) {
-    Guarded("EnableMaterialPairFeedback", [=] {
-        physics::EnableMaterialPairFeedback(Require<physics::MaterialPair>(pair, "material pair"),
-                                            physics::RequireCollector());
+    Guarded(__func__, [=] {
+        physics::EnableMaterialPairFeedback(exports::MaterialPairOf(pair), physics::RequireCollector());
     });
 }
 
 int32_t CollisionsCount(void) {
-    return Guarded("CollisionsCount", [] { return physics::RequireCollector().Count(); });
+    return Guarded(__func__, [] { return physics::RequireCollector().Count(); });
 }
 
 EngineHandle CollisionGet(int32_t position) {
-    return Guarded("CollisionGet", [=] { return HandleOf(physics::RequireCollector().Get(position)); });
+    return Guarded(__func__, [=] { return GiveOut(physics::RequireCollector().Get(position)); });
 }
 
 void CollisionReset(void) {
-    Guarded("CollisionReset", [] { physics::RequireCollector().Reset(); });
+    Guarded(__func__, [] {
+        physics::CollisionCollector& collector = physics::RequireCollector();
+        for (int position = 1; position <= collector.Count(); ++position) exports::Forget(collector.Get(position));
+        collector.Reset();
+    });
 }
 
 float CollisionX(EngineHandle contact) {
-    return Guarded("CollisionX", [=] { return ContactOf(contact).x; });
+    return Guarded(__func__, [=] { return ContactOf(contact).x; });
 }
 
 float CollisionY(EngineHandle contact) {
-    return Guarded("CollisionY", [=] { return ContactOf(contact).y; });
+    return Guarded(__func__, [=] { return ContactOf(contact).y; });
 }
 
 float CollisionZ(EngineHandle contact) {
-    return Guarded("CollisionZ", [=] { return ContactOf(contact).z; });
+    return Guarded(__func__, [=] { return ContactOf(contact).z; });
 }
 
 float CollisionNx(EngineHandle contact) {
-    return Guarded("CollisionNx", [=] { return ContactOf(contact).nx; });
+    return Guarded(__func__, [=] { return ContactOf(contact).nx; });
 }
 
 float CollisionNy(EngineHandle contact) {
-    return Guarded("CollisionNy", [=] { return ContactOf(contact).ny; });
+    return Guarded(__func__, [=] { return ContactOf(contact).ny; });
 }
 
 float CollisionNz(EngineHandle contact) {
-    return Guarded("CollisionNz", [=] { return ContactOf(contact).nz; });
+    return Guarded(__func__, [=] { return ContactOf(contact).nz; });
 }
 
 float CollisionSpeed(EngineHandle contact) {
-    return Guarded("CollisionSpeed", [=] { return ContactOf(contact).speed; });
+    return Guarded(__func__, [=] { return ContactOf(contact).speed; });
 }
 
 EngineHandle CollisionBody(EngineHandle contact, int32_t which) {
-    return Guarded("CollisionBody", [=] {
+    return Guarded(__func__, [=] {
         const physics::ContactRecord& record = ContactOf(contact);
         return which != 0 ? record.body1 : record.body0;
     });

@@ -4,54 +4,58 @@
 #include "engine/core/frame.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/startup.h"
-#include "engine/exports/boundary.h"
-#include "engine/exports/handles.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
+#include "engine/exports/numbers.h"
 #include "quillon.h"
 
+using exports::GiveOut;
 using exports::Guarded;
 using exports::GuardedOr;
-using exports::HandleOf;
 
 int32_t InitOgre(void) {
-    return GuardedOr("InitOgre", -1, [] { return core::StartEngine(); });
+    return GuardedOr(__func__, -1, [] { return core::StartEngine(); });
 }
 
 void CreateSceneMan(void) {
-    Guarded("CreateSceneMan", [] { core::CreateGenericSceneManager(); });
+    Guarded(__func__, [] { core::CreateGenericSceneManager(); });
 }
 
 EngineHandle GetManager(void) {
-    return HandleOf(core::State().sceneManager);
+    return Guarded(__func__, [] { return GiveOut(core::State().sceneManager); });
 }
 
 void SetManager(EngineHandle sceneManager) {
-    Guarded("SetManager", [=] { core::MakeCurrent(exports::ObjectOf<Ogre::SceneManager>(sceneManager)); });
+    Guarded(__func__, [=] { core::MakeCurrent(exports::SceneManagerOrNone(sceneManager)); });
 }
 
 EngineHandle InitCamera(void) {
-    return Guarded("InitCamera", [] { return HandleOf(core::CreatePlayerCamera()); });
+    return Guarded(__func__, [] { return GiveOut(core::CreatePlayerCamera()); });
 }
 
 int32_t Render3D(void) {
-    return GuardedOr("Render3D", -1, [] { return core::RenderFrame(); });
+    return GuardedOr(__func__, -1, [] { return core::RenderFrame(); });
 }
 
 int32_t DisplayWidth(void) {
-    return Guarded("DisplayWidth", [] { return core::DisplayWidth(); });
+    return Guarded(__func__, [] { return core::DisplayWidth(); });
 }
 
 int32_t DisplayHeight(void) {
-    return Guarded("DisplayHeight", [] { return core::DisplayHeight(); });
+    return Guarded(__func__, [] { return core::DisplayHeight(); });
 }
 
 void AmbientLight(float red, float green, float blue) {
-    Guarded("AmbientLight", [=] { core::SetAmbientLight(red, green, blue); });
+    Guarded(__func__, [=] {
+        exports::RequireFinite("colour", {red, green, blue});
+        core::SetAmbientLight(red, green, blue);
+    });
 }
 
 void SetShadowType(int32_t shadowType) {
-    Guarded("SetShadowType", [=] { core::SetShadowType(shadowType); });
+    Guarded(__func__, [=] { core::SetShadowType(shadowType); });
 }
 
 int32_t SaveScreenshot(const char* fileName) {
-    return Guarded("SaveScreenshot", [=] { return core::SaveScreenshot(fileName); });
+    return Guarded(__func__, [=] { return core::SaveScreenshot(fileName); });
 }

@@ -1,48 +1,38 @@
 // Exports of the geometry builder and its vertex result.
-#include <OgreSceneNode.h>
-
 #include "engine/content/geometry/geometry_builder.h"
 #include "engine/content/geometry/geometry_record.h"
-#include "engine/exports/boundary.h"
-#include "engine/exports/object_refs.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
 #include "quillon.h"
 
+using exports::GeometryOf;
 using exports::Guarded;
-using exports::Require;
-
-namespace {
-
-const content::GeometryRecord& RecordOf(EngineHandle geometry) {
-    return Require<const content::GeometryRecord>(geometry, "geometry record");
-}
-
-}  // namespace
 
 EngineHandle BuildGeo(const char* meshName, EngineHandle node) {
-    return Guarded("BuildGeo", [=] {
-        return exports::HandleOf(&content::BuildGeometryRecord(meshName, Require<Ogre::SceneNode>(node, "node")));
+    return Guarded(__func__, [=] {
+        return exports::GiveOut(&content::BuildGeometryRecord(meshName, exports::NodeOf(node)));
     });
 }
 
 int32_t GeoVerts(EngineHandle geometry) {
-    return Guarded("GeoVerts", [=] { return static_cast<int32_t>(RecordOf(geometry).vertices.size()); });
+    return Guarded(__func__, [=] { return static_cast<int32_t>(GeometryOf(geometry).vertices.size()); });
 }
 
 int32_t GeoTris(EngineHandle geometry) {
-    return Guarded("GeoTris", [=] { return static_cast<int32_t>(RecordOf(geometry).TriangleCount()); });
+    return Guarded(__func__, [=] { return static_cast<int32_t>(GeometryOf(geometry).TriangleCount()); });
 }
 
 void GeoVert(EngineHandle geometry, int32_t vertex) {
-    Guarded("GeoVert", [=] { content::WriteVertexResult(RecordOf(geometry), vertex); });
+    Guarded(__func__, [=] { content::WriteVertexResult(GeometryOf(geometry), vertex); });
 }
 
 void GeoTriVert(EngineHandle geometry, int32_t triangle, int32_t corner) {
-    Guarded("GeoTriVert", [=] { content::WriteTriangleCornerResult(RecordOf(geometry), triangle, corner); });
+    Guarded(__func__, [=] { content::WriteTriangleCornerResult(GeometryOf(geometry), triangle, corner); });
 }
 
 int32_t GeoTriIndex(EngineHandle geometry, int32_t triangle, int32_t corner) {
-    return Guarded("GeoTriIndex",
-                   [=] { return static_cast<int32_t>(RecordOf(geometry).TriangleIndex(triangle, corner)); });
+    return Guarded(__func__,
+                   [=] { return static_cast<int32_t>(GeometryOf(geometry).TriangleIndex(triangle, corner)); });
 }
 
 float VertexX(void) {

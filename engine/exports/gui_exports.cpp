@@ -1,52 +1,50 @@
 // Exports of the GUI windows, buttons and the event queue.
-#include <OgreCamera.h>
-
-#include "engine/exports/boundary.h"
-#include "engine/exports/handles.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
+#include "engine/exports/numbers.h"
 #include "engine/gui/event_queue.h"
 #include "engine/gui/gui_system.h"
 #include "engine/gui/gui_windows.h"
-#include "platform/runtime_error.h"
 #include "quillon.h"
 
 using exports::Guarded;
-using exports::HandleOf;
-using exports::ObjectOf;
 
 namespace {
 
-const gui::GuiEvent& RequireEvent(EngineHandle event) {
-    if (event == 0) throw platform::RuntimeError("no event: NextEvent answered 0 at the end of the queue");
-    return *ObjectOf<const gui::GuiEvent>(event);
+gui::Placement PlacementOf(float x, float y, float width, float height) {
+    exports::RequireFinite("placement", {x, y, width, height});
+    return gui::Placement{x, y, width, height};
 }
 
 }  // namespace
 
 int32_t InitGui(EngineHandle camera) {
-    return Guarded("InitGui", [=] { return gui::StartGui(ObjectOf<Ogre::Camera>(camera)); });
+    return Guarded(__func__, [=] { return gui::StartGui(exports::CameraOrNone(camera)); });
 }
 
 EngineHandle GuiRoot(void) {
-    return Guarded("GuiRoot", [] { return HandleOf(gui::RequireGui().rootWindow); });
+    return Guarded(__func__, [] { return exports::GiveOutWindow(gui::RequireGui().rootWindow); });
 }
 
 float GuiX(void) {
-    return Guarded("GuiX", [] { return gui::CursorX(); });
+    return Guarded(__func__, [] { return gui::CursorX(); });
 }
 
 float GuiY(void) {
-    return Guarded("GuiY", [] { return gui::CursorY(); });
+    return Guarded(__func__, [] { return gui::CursorY(); });
 }
 
 EngineHandle MakeWindow(float x, float y, float width, float height, const char* title, EngineHandle parent) {
-    return Guarded("MakeWindow", [=] {
-        return HandleOf(gui::MakeWindow({x, y, width, height}, title, ObjectOf<CEGUI::Window>(parent)));
+    return Guarded(__func__, [=] {
+        gui::Placement placement = PlacementOf(x, y, width, height);
+        return exports::GiveOutWindow(gui::MakeWindow(placement, title, exports::GuiParentOrNone(parent)));
     });
 }
 
 EngineHandle CreateButton(float x, float y, float width, float height, const char* caption, EngineHandle parent) {
-    return Guarded("CreateButton", [=] {
-        return HandleOf(gui::CreateButton({x, y, width, height}, caption, ObjectOf<CEGUI::Window>(parent)));
+    return Guarded(__func__, [=] {
+        gui::Placement placement = PlacementOf(x, y, width, height);
+        return exports::GiveOutButton(gui::CreateButton(placement, caption, exports::GuiParentOrNone(parent)));
     });
 }
 
@@ -59,17 +57,22 @@ void GrabEvents(void) {
 }
 
 EngineHandle NextEvent(void) {
-    return HandleOf(gui::EventQueue().Next());
+    return Guarded(__func__, [] { return exports::GiveOut(gui::EventQueue().Next()); });
 }
 
 EngineHandle EventId(EngineHandle event) {
-    return Guarded("EventId", [=] { return HandleOf(RequireEvent(event).window); });
+    // The window may have died since; its handle is refused where it is used, not here.
+    return Guarded(__func__, [=] { return reinterpret_cast<EngineHandle>(exports::EventOf(event).window); });
 }
 
 int32_t EventType(EngineHandle event) {
-    return Guarded("EventType", [=] { return RequireEvent(event).type; });
+    return Guarded(__func__, [=] { return exports::EventOf(event).type; });
 }
 
 void ClearEvents(void) {
-    gui::EventQueue().Clear();
+    Guarded(__func__, [] {
+        gui::GuiEventQueue& queue = gui::EventQueue();
+        queue.ForEachEvent([](const gui::GuiEvent& event) { exports::Forget(&event); });
+        queue.Clear();
+    });
 }

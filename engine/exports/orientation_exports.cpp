@@ -7,167 +7,156 @@
 #include "engine/core/orientation.h"
 #include "engine/core/result_slots.h"
 #include "engine/core/transform_probe.h"
-#include "engine/exports/boundary.h"
-#include "engine/exports/object_refs.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
+#include "engine/exports/numbers.h"
 #include "quillon.h"
 
+using exports::CameraOf;
+using exports::Finite;
+using exports::FiniteVector;
 using exports::Guarded;
-using exports::Require;
-
-namespace {
-
-Ogre::SceneNode& NodeOf(EngineHandle node) {
-    return Require<Ogre::SceneNode>(node, "node");
-}
-
-Ogre::Camera& CameraOf(EngineHandle camera) {
-    return Require<Ogre::Camera>(camera, "camera");
-}
-
-const QuaternionRecord& RecordAt(const QuaternionRecord* record) {
-    if (record == nullptr) throw platform::RuntimeError("no quaternion record was given (the address is 0)");
-    return *record;
-}
-
-}  // namespace
+using exports::NodeOf;
+using exports::Rotation;
+using exports::RotationAt;
 
 // ---- Cameras ----
 
 void DestroyCamera(EngineHandle camera) {
-    Guarded("DestroyCamera", [=] { core::DestroyCamera(CameraOf(camera)); });
+    Guarded(__func__, [=] { core::DestroyCamera(CameraOf(camera)); });
 }
 
 void PositionCamera(EngineHandle camera, float x, float y, float z) {
-    Guarded("PositionCamera", [=] { CameraOf(camera).setPosition(Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { CameraOf(camera).setPosition(FiniteVector("position", x, y, z)); });
 }
 
 void CameraLookAt(EngineHandle camera, float x, float y, float z) {
-    Guarded("CameraLookAt", [=] { CameraOf(camera).lookAt(Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { CameraOf(camera).lookAt(FiniteVector("point", x, y, z)); });
 }
 
 void CameraDirection(EngineHandle camera, float x, float y, float z) {
-    Guarded("CameraDirection", [=] { CameraOf(camera).setDirection(Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { CameraOf(camera).setDirection(FiniteVector("direction", x, y, z)); });
 }
 
 void CameraMoveRelative(EngineHandle camera, float x, float y, float z) {
-    Guarded("CameraMoveRelative", [=] { CameraOf(camera).moveRelative(Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { CameraOf(camera).moveRelative(FiniteVector("move", x, y, z)); });
 }
 
 void CameraFixedAxis(EngineHandle camera, int32_t fixed) {
-    Guarded("CameraFixedAxis", [=] { core::FixCameraYawAxis(CameraOf(camera), fixed != 0); });
+    Guarded(__func__, [=] { core::FixCameraYawAxis(CameraOf(camera), fixed != 0); });
 }
 
 float CameraX(EngineHandle camera) {
-    return Guarded("CameraX", [=] { return CameraOf(camera).getPosition().x; });
+    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().x; });
 }
 
 float CameraY(EngineHandle camera) {
-    return Guarded("CameraY", [=] { return CameraOf(camera).getPosition().y; });
+    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().y; });
 }
 
 float CameraZ(EngineHandle camera) {
-    return Guarded("CameraZ", [=] { return CameraOf(camera).getPosition().z; });
+    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().z; });
 }
 
 void CameraPitch(EngineHandle camera, float angle) {
-    Guarded("CameraPitch", [=] { core::PitchCamera(CameraOf(camera), angle); });
+    Guarded(__func__, [=] { core::PitchCamera(CameraOf(camera), Finite("angle", angle)); });
 }
 
 void CameraYaw(EngineHandle camera, float angle) {
-    Guarded("CameraYaw", [=] { core::YawCamera(CameraOf(camera), angle); });
+    Guarded(__func__, [=] { core::YawCamera(CameraOf(camera), Finite("angle", angle)); });
 }
 
 // A second name of CameraYaw, kept for hosts that bind it: cameras have no roll of their own here.
 void CameraRoll(EngineHandle camera, float angle) {
-    Guarded("CameraRoll", [=] { core::YawCamera(CameraOf(camera), angle); });
+    Guarded(__func__, [=] { core::YawCamera(CameraOf(camera), Finite("angle", angle)); });
 }
 
 void CameraRotate(EngineHandle camera, float first, float second, float third) {
-    Guarded("CameraRotate", [=] { core::RotateCamera(CameraOf(camera), first, second, third); });
+    Guarded(__func__, [=] { core::RotateCamera(CameraOf(camera), Finite("first angle", first), Finite("second angle", second), Finite("third angle", third)); });
 }
 
 void CameraSetQuat(EngineHandle camera, const QuaternionRecord* quaternion) {
-    Guarded("CameraSetQuat",
-            [=] { CameraOf(camera).setOrientation(core::QuaternionOf(RecordAt(quaternion))); });
+    Guarded(__func__,
+            [=] { CameraOf(camera).setOrientation(RotationAt(quaternion)); });
 }
 
 QuaternionRecord* CameraQuat(EngineHandle camera) {
-    return Guarded("CameraQuat", [=] { return core::NewQuaternionRecord(CameraOf(camera).getOrientation()); });
+    return Guarded(__func__, [=] { return core::NewQuaternionRecord(CameraOf(camera).getOrientation()); });
 }
 
 void CameraRotation(EngineHandle camera) {
-    Guarded("CameraRotation", [=] { core::StoreCameraRotation(CameraOf(camera)); });
+    Guarded(__func__, [=] { core::StoreCameraRotation(CameraOf(camera)); });
 }
 
 int32_t GetCameraFov(EngineHandle camera) {
-    return Guarded("GetCameraFov", [=] { return static_cast<int32_t>(core::FieldOfViewDegrees(CameraOf(camera))); });
+    return Guarded(__func__, [=] { return static_cast<int32_t>(core::FieldOfViewDegrees(CameraOf(camera))); });
 }
 
 void SetCameraFov(EngineHandle camera, float angle) {
-    Guarded("SetCameraFov", [=] { core::SetFieldOfView(CameraOf(camera), angle); });
+    Guarded(__func__, [=] { core::SetFieldOfView(CameraOf(camera), Finite("angle", angle)); });
 }
 
 // ---- Nodes ----
 
 void NodeFixedAxis(EngineHandle node, int32_t fixed) {
-    Guarded("NodeFixedAxis", [=] { core::FixNodeYawAxis(NodeOf(node), fixed != 0); });
+    Guarded(__func__, [=] { core::FixNodeYawAxis(NodeOf(node), fixed != 0); });
 }
 
 void NodeLookAtLocal(EngineHandle node, float x, float y, float z) {
-    Guarded("NodeLookAtLocal", [=] { core::TurnNodeTowards(NodeOf(node), Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { core::TurnNodeTowards(NodeOf(node), FiniteVector("point", x, y, z)); });
 }
 
 float NodeX(EngineHandle node) {
-    return Guarded("NodeX", [=] { return core::NodePosition(NodeOf(node)).x; });
+    return Guarded(__func__, [=] { return core::NodePosition(NodeOf(node)).x; });
 }
 
 float NodeY(EngineHandle node) {
-    return Guarded("NodeY", [=] { return core::NodePosition(NodeOf(node)).y; });
+    return Guarded(__func__, [=] { return core::NodePosition(NodeOf(node)).y; });
 }
 
 float NodeZ(EngineHandle node) {
-    return Guarded("NodeZ", [=] { return core::NodePosition(NodeOf(node)).z; });
+    return Guarded(__func__, [=] { return core::NodePosition(NodeOf(node)).z; });
 }
 
 void NodePitch(EngineHandle node, float angle) {
-    Guarded("NodePitch", [=] { core::PitchNode(NodeOf(node), angle); });
+    Guarded(__func__, [=] { core::PitchNode(NodeOf(node), Finite("angle", angle)); });
 }
 
 void NodeYaw(EngineHandle node, float angle) {
-    Guarded("NodeYaw", [=] { core::YawNode(NodeOf(node), angle); });
+    Guarded(__func__, [=] { core::YawNode(NodeOf(node), Finite("angle", angle)); });
 }
 
 void NodeRoll(EngineHandle node, float angle) {
-    Guarded("NodeRoll", [=] { core::RollNode(NodeOf(node), angle); });
+    Guarded(__func__, [=] { core::RollNode(NodeOf(node), Finite("angle", angle)); });
 }
 
 void NodeRotateLocal(EngineHandle node, float first, float second, float third) {
-    Guarded("NodeRotateLocal", [=] { core::RotateNodeLocal(NodeOf(node), first, second, third); });
+    Guarded(__func__, [=] { core::RotateNodeLocal(NodeOf(node), Finite("first angle", first), Finite("second angle", second), Finite("third angle", third)); });
 }
 
 void NodeRotateWorld(EngineHandle node, float first, float second, float third) {
-    Guarded("NodeRotateWorld", [=] { core::RotateNodeWorld(NodeOf(node), first, second, third); });
+    Guarded(__func__, [=] { core::RotateNodeWorld(NodeOf(node), Finite("first angle", first), Finite("second angle", second), Finite("third angle", third)); });
 }
 
 void NodeQuatDirect(EngineHandle node, float w, float x, float y, float z) {
-    Guarded("NodeQuatDirect", [=] { core::SetNodeOrientation(NodeOf(node), Ogre::Quaternion(w, x, y, z)); });
+    Guarded(__func__, [=] { core::SetNodeOrientation(NodeOf(node), Rotation(w, x, y, z)); });
 }
 
 void NodeSetQuat(EngineHandle node, const QuaternionRecord* quaternion) {
-    Guarded("NodeSetQuat",
-            [=] { core::SetNodeOrientation(NodeOf(node), core::QuaternionOf(RecordAt(quaternion))); });
+    Guarded(__func__,
+            [=] { core::SetNodeOrientation(NodeOf(node), RotationAt(quaternion)); });
 }
 
 QuaternionRecord* NodeQuatWorld(EngineHandle node) {
-    return Guarded("NodeQuatWorld", [=] { return core::NewQuaternionRecord(core::WorldOrientation(NodeOf(node))); });
+    return Guarded(__func__, [=] { return core::NewQuaternionRecord(core::WorldOrientation(NodeOf(node))); });
 }
 
 void NodeRotation(EngineHandle node) {
-    Guarded("NodeRotation", [=] { core::StoreNodeRotation(NodeOf(node)); });
+    Guarded(__func__, [=] { core::StoreNodeRotation(NodeOf(node)); });
 }
 
 void TFormNode(float x, float y, float z, EngineHandle node) {
-    Guarded("TFormNode", [=] { core::TransformPoint(Ogre::Vector3(x, y, z), NodeOf(node)); });
+    Guarded(__func__, [=] { core::TransformPoint(FiniteVector("point", x, y, z), NodeOf(node)); });
 }
 
 // ---- Result slots ----

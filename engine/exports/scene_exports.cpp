@@ -1,5 +1,4 @@
 // Exports that build the scene: nodes, entities, planes, lights, fog and clearing.
-#include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
 #include <OgreSceneNode.h>
@@ -9,107 +8,109 @@
 #include "engine/core/lights.h"
 #include "engine/core/nodes.h"
 #include "engine/core/scene_manager.h"
-#include "engine/exports/boundary.h"
-#include "engine/exports/object_refs.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
+#include "engine/exports/numbers.h"
 #include "quillon.h"
 
+using exports::EntityOf;
+using exports::FiniteVector;
+using exports::GiveOut;
 using exports::Guarded;
-using exports::HandleOf;
-using exports::Require;
-
-namespace {
-
-Ogre::SceneNode& NodeOf(EngineHandle node) {
-    return Require<Ogre::SceneNode>(node, "node");
-}
-
-Ogre::Entity& EntityOf(EngineHandle entity) {
-    return Require<Ogre::Entity>(entity, "entity");
-}
-
-Ogre::Light& LightOf(EngineHandle light) {
-    return Require<Ogre::Light>(light, "light");
-}
-
-}  // namespace
+using exports::LightOf;
+using exports::NodeOf;
+using exports::RequireFinite;
 
 void InitOgre2(void) {
-    Guarded("InitOgre2", [] { core::EnsureCurrentSceneManager(); });
+    Guarded(__func__, [] { core::EnsureCurrentSceneManager(); });
 }
 
 void ClearScene(void) {
-    Guarded("ClearScene", [] { core::ClearCurrentScene(); });
+    Guarded(__func__, [] { core::ClearCurrentScene(); });
 }
 
 void SetFog(float red, float green, float blue, float density, float linearStart, float linearEnd) {
-    Guarded("SetFog", [=] { core::SetFog(core::FogFor(red, green, blue, density, linearStart, linearEnd)); });
+    Guarded(__func__, [=] {
+        RequireFinite("fog", {red, green, blue, density, linearStart, linearEnd});
+        core::SetFog(core::FogFor(red, green, blue, density, linearStart, linearEnd));
+    });
 }
 
 EngineHandle CreateSceneNode(const char* name) {
-    return Guarded("CreateSceneNode", [=] { return HandleOf(core::CreateSceneNode(name)); });
+    return Guarded(__func__, [=] { return GiveOut(core::CreateSceneNode(name)); });
 }
 
 EngineHandle NodeAddChild(EngineHandle parent, const char* name) {
-    return Guarded("NodeAddChild", [=] { return HandleOf(core::AddChildNode(NodeOf(parent), name)); });
+    return Guarded(__func__, [=] { return GiveOut(core::AddChildNode(NodeOf(parent), name)); });
 }
 
 void DestroyNode(const char* name) {
-    Guarded("DestroyNode", [=] { core::DestroySceneNode(name); });
+    Guarded(__func__, [=] { core::DestroySceneNode(name); });
 }
 
 EngineHandle CreateEntity(const char* entityName, const char* meshName) {
-    return Guarded("CreateEntity", [=] { return HandleOf(core::CreateEntity(entityName, meshName)); });
+    return Guarded(__func__, [=] { return GiveOut(core::CreateEntity(entityName, meshName)); });
 }
 
 void DestroyEntity(EngineHandle entity) {
-    Guarded("DestroyEntity", [=] { core::DestroyEntity(EntityOf(entity)); });
+    Guarded(__func__, [=] { core::DestroyEntity(EntityOf(entity)); });
 }
 
 void AttachObject(EngineHandle node, EngineHandle object) {
-    // Entities, lights and cameras all begin with their movable-object part, so the address is one.
-    Guarded("AttachObject", [=] { core::AttachObject(NodeOf(node), Require<Ogre::MovableObject>(object, "object")); });
+    Guarded(__func__, [=] { core::AttachObject(NodeOf(node), exports::AttachableOf(object)); });
 }
 
 void PositionNode(EngineHandle node, float x, float y, float z) {
-    Guarded("PositionNode", [=] { core::PositionNode(NodeOf(node), Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { core::PositionNode(NodeOf(node), FiniteVector("position", x, y, z)); });
 }
 
 void NodeScale(EngineHandle node, float x, float y, float z) {
-    Guarded("NodeScale", [=] { core::ScaleNode(NodeOf(node), Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { core::ScaleNode(NodeOf(node), FiniteVector("scale", x, y, z)); });
 }
 
 void EntitySetMaterial(EngineHandle entity, const char* materialName) {
-    Guarded("EntitySetMaterial", [=] { core::SetEntityMaterial(EntityOf(entity), materialName); });
+    Guarded(__func__, [=] { core::SetEntityMaterial(EntityOf(entity), materialName); });
 }
 
 void EntityCastShadows(EngineHandle entity, int32_t casts) {
-    Guarded("EntityCastShadows", [=] { core::SetEntityCastShadows(EntityOf(entity), casts != 0); });
+    Guarded(__func__, [=] { core::SetEntityCastShadows(EntityOf(entity), casts != 0); });
 }
 
 void EntityVisible(EngineHandle entity, int32_t visible) {
-    Guarded("EntityVisible", [=] { core::SetEntityVisible(EntityOf(entity), visible != 0); });
+    Guarded(__func__, [=] { core::SetEntityVisible(EntityOf(entity), visible != 0); });
 }
 
 void CreatePlane(float width, float height, const char* meshName) {
-    Guarded("CreatePlane", [=] { core::CreatePlaneMesh(width, height, meshName); });
+    Guarded(__func__, [=] {
+        RequireFinite("size", {width, height});
+        core::CreatePlaneMesh(width, height, meshName);
+    });
 }
 
 EngineHandle CreateOmniLight(const char* name) {
-    return Guarded("CreateOmniLight", [=] { return HandleOf(core::CreateOmniLight(name)); });
+    return Guarded(__func__, [=] { return GiveOut(core::CreateOmniLight(name)); });
 }
 
 void DestroyLight(EngineHandle light) {
-    Guarded("DestroyLight", [=] { core::DestroyLight(LightOf(light)); });
+    Guarded(__func__, [=] { core::DestroyLight(LightOf(light)); });
 }
 
 void PositionLight(EngineHandle light, float x, float y, float z) {
-    Guarded("PositionLight", [=] { core::PositionLight(LightOf(light), Ogre::Vector3(x, y, z)); });
+    Guarded(__func__, [=] { core::PositionLight(LightOf(light), FiniteVector("position", x, y, z)); });
 }
 
 void LightDiffuse(EngineHandle light, float red, float green, float blue) {
-    Guarded("LightDiffuse", [=] { core::SetLightDiffuse(LightOf(light), Ogre::ColourValue(red, green, blue)); });
+    Guarded(__func__, [=] {
+        Ogre::Light& target = LightOf(light);
+        RequireFinite("colour", {red, green, blue});
+        core::SetLightDiffuse(target, Ogre::ColourValue(red, green, blue));
+    });
 }
 
 void LightSpecular(EngineHandle light, float red, float green, float blue) {
-    Guarded("LightSpecular", [=] { core::SetLightSpecular(LightOf(light), Ogre::ColourValue(red, green, blue)); });
+    Guarded(__func__, [=] {
+        Ogre::Light& target = LightOf(light);
+        RequireFinite("colour", {red, green, blue});
+        core::SetLightSpecular(target, Ogre::ColourValue(red, green, blue));
+    });
 }

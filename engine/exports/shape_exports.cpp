@@ -1,35 +1,36 @@
 // Exports that make collision shapes in the physics world.
-#include <OgreSceneNode.h>
-
-#include "engine/exports/boundary.h"
-#include "engine/exports/object_refs.h"
+#include "engine/exports/door.h"
+#include "engine/exports/live_objects.h"
+#include "engine/exports/numbers.h"
 #include "engine/physics/collision_shapes.h"
 #include "engine/physics/physics_world.h"
 #include "quillon.h"
 
+using exports::GiveOut;
 using exports::Guarded;
-using exports::HandleOf;
-using exports::Require;
 
 EngineHandle CollisionCube(float sizeX, float sizeY, float sizeZ) {
-    return Guarded("CollisionCube",
-                   [=] { return HandleOf(&physics::CollisionCube(physics::RequireWorld(), sizeX, sizeY, sizeZ)); });
+    return Guarded(__func__, [=] {
+        exports::RequireFinite("size", {sizeX, sizeY, sizeZ});
+        return GiveOut(&physics::CollisionCube(physics::RequireWorld(), sizeX, sizeY, sizeZ));
+    });
 }
 
 EngineHandle CollisionCylinder(float radius, float height) {
-    return Guarded("CollisionCylinder",
-                   [=] { return HandleOf(&physics::CollisionCylinder(physics::RequireWorld(), radius, height)); });
+    return Guarded(__func__, [=] {
+        exports::RequireFinite("radius and height", {radius, height});
+        return GiveOut(&physics::CollisionCylinder(physics::RequireWorld(), radius, height));
+    });
 }
 
 EngineHandle CollisionHull(EngineHandle node) {
-    return Guarded("CollisionHull", [=] {
-        return HandleOf(&physics::CollisionHull(physics::RequireWorld(), Require<Ogre::SceneNode>(node, "node")));
+    return Guarded(__func__, [=] {
+        return GiveOut(&physics::CollisionHull(physics::RequireWorld(), exports::NodeOf(node)));
     });
 }
 
 EngineHandle CollisionStatic(EngineHandle node, int32_t optimise) {
-    return Guarded("CollisionStatic", [=] {
-        return HandleOf(
-            &physics::CollisionStatic(physics::RequireWorld(), Require<Ogre::SceneNode>(node, "node"), optimise != 0));
+    return Guarded(__func__, [=] {
+        return GiveOut(&physics::CollisionStatic(physics::RequireWorld(), exports::NodeOf(node), optimise != 0));
     });
 }

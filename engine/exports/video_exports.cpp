@@ -1,16 +1,16 @@
 // Exports of video frame grabbing, shared by libQuillon.so and the video-only libQuillon2.so.
 #include "engine/content/video/video_grabber.h"
-#include "engine/exports/boundary.h"
+#include "engine/exports/door.h"
 #include "quillon.h"
 
 using exports::Guarded;
 
 void InitAvi(void) {
-    Guarded("InitAvi", [] { video::Grabber().Init(); });
+    Guarded(__func__, [] { video::Grabber().Init(); });
 }
 
 int32_t OpenAvi(const char* fileName) {
-    return Guarded("OpenAvi", [=] { return video::Grabber().Open(fileName) ? 1 : 0; });
+    return Guarded(__func__, [=] { return video::Grabber().Open(fileName) ? 1 : 0; });
 }
 
 int32_t AviLength(void) {
@@ -18,7 +18,7 @@ int32_t AviLength(void) {
 }
 
 const uint8_t* GrabFrame(int32_t position) {
-    return Guarded("GrabFrame", [=] { return video::Grabber().Grab(position).data(); });
+    return Guarded(__func__, [=] { return video::Grabber().Grab(position).data(); });
 }
 
 void CloseAvi(void) {

@@ -34,6 +34,11 @@ public:
     // Releases every event; the cursor is at the end until the next Grab.
     void Clear();
 
+    template <class Visit>
+    void ForEachEvent(Visit visit) const {
+        for (const GuiEvent& event : events_) visit(event);
+    }
+
     // 1 when the flag was raised since the last call (and lowers it), else 0.
     bool CheckFlag();
     void LowerFlag() { flag_ = false; }

@@ -3,8 +3,11 @@
 
 #include <OgreSceneNode.h>
 
+#include <cmath>
 #include <deque>
+#include <unordered_map>
 
+#include "engine/core/node_deaths.h"
 #include "engine/physics/collision_shapes.h"
 #include "engine/physics/physics_world.h"
 #include "platform/runtime_error.h"
@@ -31,7 +34,40 @@ void FreeRecord(newton::Body& body) {
     delete &RecordOf(body);
 }
 
+bool Finite(const Ogre::Quaternion& orientation, const Ogre::Vector3& position) {
+    for (float value : {orientation.w, orientation.x, orientation.y, orientation.z, position.x, position.y, position.z}) {
+        if (!std::isfinite(value)) return false;
+    }
+    return true;
+}
+
+// Which bodies drive each node, so that a node's death reaches them before their next move.
+std::unordered_multimap<const Ogre::Node*, Body*>& Drivers() {
+    static std::unordered_multimap<const Ogre::Node*, Body*> drivers;
+    return drivers;
+}
+
+void ForgetDriver(Body& body) {
+    auto [first, last] = Drivers().equal_range(body.node);
+    for (auto driver = first; driver != last; ++driver) {
+        if (driver->second == &body) {
+            Drivers().erase(driver);
+            return;
+        }
+    }
+}
+
+// The body goes on simulating; it just has nothing to move any more.
+void ForgetDeadNode(const Ogre::Node* node) {
+    auto [first, last] = Drivers().equal_range(node);
+    for (auto driver = first; driver != last; ++driver) driver->second->node = nullptr;
+    Drivers().erase(node);
+}
+
 void FollowBody(Body& body, const Ogre::Quaternion& orientation, const Ogre::Vector3& position) {
+    // Extreme but finite masses and forces can overflow the simulation; the engine asserts on a node
+    // placed at NaN, so the node keeps its last place rather than end the process.
+    if (body.node == nullptr || !Finite(orientation, position)) return;
     body.node->setOrientation(orientation);
     body.node->setPosition(position);
 }
@@ -55,7 +91,11 @@ void SetForceCallback(Body& body, Body::ForceCallback callback) {
 }
 
 void AttachToNode(Body& body, Ogre::SceneNode& node) {
+    if (body.node != nullptr) ForgetDriver(body);
     body.node = &node;
+    Drivers().emplace(&node, &body);
+    core::OnNodeDeath(ForgetDeadNode);
+    core::WatchNode(node);
     if (body.transformCallback == nullptr) body.newtonBody->SetTransformCallback(ForwardTransform);
     body.transformCallback = FollowBody;
 }

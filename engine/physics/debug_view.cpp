@@ -15,10 +15,9 @@ constexpr const char* kDebugNodeName = "__OgreNewt__Debugger__";
 
 }  // namespace
 
-DebugView::DebugView(Ogre::SceneManager& sceneManager)
-    : node_(sceneManager.hasSceneNode(kDebugNodeName)
-                ? sceneManager.getSceneNode(kDebugNodeName)
-                : sceneManager.getRootSceneNode()->createChildSceneNode(kDebugNodeName)) {}
+DebugView::DebugView(Ogre::SceneManager& sceneManager) : sceneManager_(sceneManager) {
+    FoundOrMadeNode();
+}
 
 DebugView::~DebugView() {
     Hide();
@@ -42,13 +41,18 @@ void DebugView::Rebuild(const newton::World& world) {
     // Lines without a single segment have no bounds for the engine to place them by.
     if (!anyLine) return;
     lines_->buildLines();
-    node_->attachObject(lines_);
+    FoundOrMadeNode().attachObject(lines_);
 }
 
 void DebugView::Hide() {
-    node_->detachAllObjects();
+    FoundOrMadeNode().detachAllObjects();
     delete lines_;
     lines_ = nullptr;
+}
+
+Ogre::SceneNode& DebugView::FoundOrMadeNode() {
+    if (sceneManager_.hasSceneNode(kDebugNodeName)) return *sceneManager_.getSceneNode(kDebugNodeName);
+    return *sceneManager_.getRootSceneNode()->createChildSceneNode(kDebugNodeName);
 }
 
 }  // namespace physics

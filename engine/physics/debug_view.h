@@ -16,7 +16,8 @@ namespace physics {
 
 class DebugView {
 public:
-    // Uses the scene node "__OgreNewt__Debugger__" under the root node, making it when it is missing.
+    // Uses the scene node "__OgreNewt__Debugger__" under the root node, making it when it is missing,
+    // now and on every Rebuild and Hide: clearing the scene or DestroyNode may have deleted it.
     explicit DebugView(Ogre::SceneManager& sceneManager);
     ~DebugView();
     DebugView(const DebugView&) = delete;
@@ -29,7 +30,9 @@ public:
     bool Shown() const { return lines_ != nullptr; }
 
 private:
-    Ogre::SceneNode* node_;
+    Ogre::SceneNode& FoundOrMadeNode();
+
+    Ogre::SceneManager& sceneManager_;
     content::Line3D* lines_ = nullptr;
 };
 

@@ -2,8 +2,9 @@
 #pragma once
 
 namespace Ogre {
+class Node;
 class SceneManager;
-}
+}  // namespace Ogre
 
 namespace content {
 
@@ -11,5 +12,9 @@ namespace content {
 // at `time` (seconds, an absolute position) with full weight. So where two animations move one node, the
 // one whose name sorts later decides; calling twice with one time changes nothing.
 void ApplyAnimations(Ogre::SceneManager& scene, float time);
+
+// A track keeps its node's address; from this call on, the node's death drops its tracks from every
+// animation of every scene, so that no later ApplyAnimations moves a deleted node.
+void DropTracksWithNode(Ogre::Node& node);
 
 }  // namespace content

@@ -3,10 +3,10 @@
 
 #include "engine/content/scene_file/osm_scene.h"
 #include "engine/content/scene_file/scene_callbacks.h"
-#include "engine/core/engine_log.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/text_arguments.h"
+#include "platform/runtime_error.h"
 
 namespace content {
 
@@ -18,9 +18,8 @@ void LoadScene(const char* fileName) {
     try {
         scene.initialise(name.c_str(), &callbacks);
     } catch (const SceneLoaderError& error) {
-        core::LogError("LoadScene", "engine exception " + std::to_string(error.Code()) + ": " + error.getDescription() +
-                                        " (source " + error.getSource() + ")");
-        return;
+        throw platform::RuntimeError("engine exception " + std::to_string(error.Code()) + ": " +
+                                     error.getDescription() + " (source " + error.getSource() + ")");
     }
     scene.buildScene();
     core::MakeCurrent(scene.getSceneManager());

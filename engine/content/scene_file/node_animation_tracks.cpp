@@ -6,6 +6,7 @@
 #include <OgreSceneManager.h>
 #include <tinyxml.h>
 
+#include "engine/content/animation/node_animations.h"
 #include "engine/content/scene_file/quiet_probe.h"
 #include "engine/content/scene_file/xml_values.h"
 
@@ -40,6 +41,7 @@ void AddAnimationTracks(Ogre::SceneManager& scene, Ogre::SceneNode& node, const 
          element = element->NextSiblingElement()) {
         Ogre::Animation& animation = FoundOrMadeAnimation(scene, *element);
         Ogre::NodeAnimationTrack* track = animation.createNodeTrack(animation.getNumNodeTracks() + 1, &node);
+        DropTracksWithNode(node);
         for (const TiXmlElement* key = element->FirstChildElement(); key != nullptr; key = key->NextSiblingElement()) {
             AddKeyFrame(*track, *key);
         }

@@ -1,0 +1,11 @@
+// LastError and ClearError, in libQuillon.so and in libQuillon2.so alike.
+#include "engine/exports/door.h"
+#include "quillon.h"
+
+const char* LastError(void) {
+    return exports::Door().LastError();
+}
+
+void ClearError(void) {
+    exports::Door().ClearError();
+}

@@ -1,0 +1,21 @@
+// The door of libQuillon2.so, which has no engine log: failures go to standard error.
+#include <cstdio>
+
+#include "engine/exports/door.h"
+
+namespace exports {
+
+namespace {
+
+void Report(const char* exportName, const std::string& reason) {
+    std::fprintf(stderr, "Quillon2: %s: %s\n", exportName, reason.c_str());
+}
+
+}  // namespace
+
+platform::ExportDoor& Door() {
+    static platform::ExportDoor door(Report);
+    return door;
+}
+
+}  // namespace exports

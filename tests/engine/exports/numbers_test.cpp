@@ -1,0 +1,139 @@
+// Numbers a host may pass by mistake: NaN and infinities are refused before they reach the engine or
+// the physics, and huge finite ones never end the process through an engine assertion.
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/engine/exports/door_fixture.h"
+
+namespace {
+
+struct FloatUse {
+    const char* exportName;
+    std::function<void(float)> call;  // the value in every float argument
+};
+
+class Numbers : public DoorTest {
+protected:
+    void SetUp() override {
+        DoorTest::SetUp();
+        ASSERT_EQ(InitPhysics(camera_), 1);
+        node_ = CreateSceneNode("Node");
+        AttachObject(node_, CreateEntity("Box", "box.mesh"));
+        child_ = NodeAddChild(node_, "Child");
+        AttachObject(child_, CreateEntity("Inner", "box.mesh"));
+        light_ = CreateOmniLight("Light");
+        AttachObject(node_, light_);
+        body_ = CreateBody(CollisionCube(1, 1, 1));
+        AttachToNode(body_, CreateSceneNode("Carrier"));
+        BodyMass(body_, 1, InertiaCube(1, 1, 1, 1));
+        SetForceAndTorqueHook(body_);
+        ASSERT_EQ(InitGui(camera_), 1);
+    }
+
+    std::vector<FloatUse> Uses() {
+        const EngineHandle node = node_, camera = camera_, light = light_, body = body_;
+        return {
+            {"PositionNode", [=](float v) { PositionNode(node, v, v, v); }},
+            {"NodeScale", [=](float v) { NodeScale(node, v, v, v); }},
+            {"NodeQuatDirect", [=](float v) { NodeQuatDirect(node, v, v, v, v); }},
+            {"NodePitch", [=](float v) { NodePitch(node, v); }},
+            {"NodeYaw", [=](float v) { NodeYaw(node, v); }},
+            {"NodeRoll", [=](float v) { NodeRoll(node, v); }},
+            {"NodeRotateLocal", [=](float v) { NodeRotateLocal(node, v, v, v); }},
+            {"NodeRotateWorld", [=](float v) { NodeRotateWorld(node, v, v, v); }},
+            {"NodeLookAtLocal", [=](float v) { NodeLookAtLocal(node, v, v, v); }},
+            {"NodeSetQuat", [=](float v) { QuaternionRecord q{v, v, v, v}; NodeSetQuat(node, &q); }},
+            {"TFormNode", [=](float v) { TFormNode(v, v, v, node); }},
+            {"PositionCamera", [=](float v) { PositionCamera(camera, v, v, v); }},
+            {"CameraLookAt", [=](float v) { CameraLookAt(camera, v, v, v); }},
+            {"CameraDirection", [=](float v) { CameraDirection(camera, v, v, v); }},
+            {"CameraMoveRelative", [=](float v) { CameraMoveRelative(camera, v, v, v); }},
+            {"CameraPitch", [=](float v) { CameraPitch(camera, v); }},
+            {"CameraYaw", [=](float v) { CameraYaw(camera, v); }},
+            {"CameraRoll", [=](float v) { CameraRoll(camera, v); }},
+            {"CameraRotate", [=](float v) { CameraRotate(camera, v, v, v); }},
+            {"CameraSetQuat", [=](float v) { QuaternionRecord q{v, v, v, v}; CameraSetQuat(camera, &q); }},
+            {"SetCameraFov", [=](float v) { SetCameraFov(camera, v); }},
+            {"PositionLight", [=](float v) { PositionLight(light, v, v, v); }},
+            {"LightDiffuse", [=](float v) { LightDiffuse(light, v, v, v); }},
+            {"LightSpecular", [=](float v) { LightSpecular(light, v, v, v); }},
+            {"AmbientLight", [=](float v) { AmbientLight(v, v, v); }},
+            {"SetFog", [=](float v) { SetFog(v, v, v, v, v, v); }},
+            {"CreatePlane", [=, this](float v) { CreatePlane(v, v, ("Plane" + std::to_string(++planes_)).c_str()); }},
+            {"UpdatePhysics", [=](float v) { UpdatePhysics(v); }},
+            {"WorldSize", [=](float v) { WorldSize(-v, -v, -v, v, v, v); }},
+            {"PositionRotateBody", [=](float v) { QuaternionRecord q{1, 0, 0, 0}; PositionRotateBody(body, &q, v, v, v); }},
+            {"BodyMass", [=](float v) { const float inertia[3] = {v, v, v}; BodyMass(body, v, inertia); }},
+            {"InertiaCube", [=](float v) { InertiaCube(v, v, v, v); }},
+            {"InertiaCylinder", [=](float v) { InertiaCylinder(v, v, v); }},
+            {"MassCentre", [=](float v) { MassCentre(body, v, v, v); }},
+            {"AddForce", [=](float v) { AddForce(body, v, v, v); }},
+            {"SetForce", [=](float v) { SetForce(body, v, v, v); }},
+            {"AddTorque", [=](float v) { AddTorque(body, v, v, v); }},
+            {"SetTorque", [=](float v) { SetTorque(body, v, v, v); }},
+            {"AddImpulse", [=](float v) { AddImpulse(body, v, v, v, v, v, v); }},
+            {"SetVelocity", [=](float v) { SetVelocity(body, v, v, v); }},
+            {"LinearDamp", [=](float v) { LinearDamp(body, v); }},
+            {"AngularDamp", [=](float v) { AngularDamp(body, v, v, v); }},
+            {"CollisionCube", [=](float v) { CollisionCube(v, v, v); }},
+            {"CollisionCylinder", [=](float v) { CollisionCylinder(v, v); }},
+            {"LinePick", [=](float v) { LinePick(v, v, v, v, v, v, v); }},
+            {"CameraPick", [=](float v) { CameraPick(camera, v, v); }},
+            {"UpdateAnims", [=](float v) { UpdateAnims(v); }},
+            {"MakeWindow", [=, this](float v) { MakeWindow(v, v, v, v, ("W" + std::to_string(++windows_)).c_str(), GuiRoot()); }},
+            {"CreateButton", [=, this](float v) { CreateButton(v, v, v, v, ("B" + std::to_string(++windows_)).c_str(), GuiRoot()); }},
+        };
+    }
+
+    // The frame and the physics step after the calls: where a bad number would assert or spread.
+    void StepAndRender() {
+        UpdatePhysics(0.02f);
+        EXPECT_EQ(Render3D(), 1);
+    }
+
+    EngineHandle node_ = 0, child_ = 0, light_ = 0, body_ = 0;
+    int planes_ = 0, windows_ = 0;
+};
+
+TEST_F(Numbers, NanAndInfinitiesAreRefusedWithTheArgumentNamed) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Ogre::Vector3 before = reinterpret_cast<Ogre::SceneNode*>(node_)->getPosition();
+    for (const FloatUse& use : Uses()) {
+        for (float bad : {nan, inf, -inf}) {
+            SCOPED_TRACE(std::string(use.exportName) + " with " + std::to_string(bad));
+            std::string error = ErrorOf([&] { use.call(bad); });
+            EXPECT_EQ(error.rfind(std::string(use.exportName) + ": the ", 0), 0u) << error;
+            EXPECT_NE(error.find("is not a finite number; the call changes nothing"), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(reinterpret_cast<Ogre::SceneNode*>(node_)->getPosition(), before);
+    StepAndRender();
+}
+
+TEST_F(Numbers, AnOrientationOfLengthZeroIsNoRotation) {
+    EXPECT_EQ(ErrorOf([&] { NodeQuatDirect(node_, 0, 0, 0, 0); }),
+              "NodeQuatDirect: the orientation (0, 0, 0, 0) is no rotation: its length is 0 or too large; the call "
+              "changes nothing");
+    QuaternionRecord zero{0, 0, 0, 0};
+    EXPECT_NE(ErrorOf([&] { CameraSetQuat(camera_, &zero); }), "");
+    StepAndRender();
+}
+
+// Each value alone in every export, then a frame and a step: none may end the process.
+TEST_F(Numbers, HugeZeroAndNegativeValuesNeverEndTheProcess) {
+    for (float value : {1e38f, -1e38f, 3e38f, 1e20f, 0.0f, -1.0f, 1e-38f}) {
+        for (const FloatUse& use : Uses()) {
+            SCOPED_TRACE(std::string(use.exportName) + " with " + std::to_string(value));
+            use.call(value);
+            StepAndRender();
+        }
+    }
+}
+
+}  // namespace
