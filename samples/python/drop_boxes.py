@@ -258,6 +258,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--frames", type=frame_count, default=0, help="run unattended for N frames")
     parser.add_argument("--screenshot", type=pathlib.Path, help="write the last frame to FILE (PNG)")
     arguments = parser.parse_args(argv)
+    # A call the engine refuses stops the program with the engine's reason instead of going on quietly.
+    quillon.set_strict(True)
     stage = Stage()
     simulation = Simulation(stage)
     run(stage, simulation, arguments.frames)

@@ -16,7 +16,6 @@ from quillon import types
 OUTPUT = pathlib.Path(os.environ["QUILLON_OUTPUT_DIR"])
 PACKAGE = pathlib.Path(quillon.__file__).resolve().parent
 LIBRARIES = {"libQuillon.so": quillon.engine, "libQuillon2.so": quillon.video, "libOdeWrap.so": quillon.ode}
-LAST_ERROR_MISSING = "the LastError/ClearError exports are not in this build's headers yet"
 
 
 @pytest.mark.parametrize("file", LIBRARIES)
@@ -139,28 +138,35 @@ def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_sys
     assert "set QUILLON_LIBRARY_PATH" in failed.stderr
 
 
-@pytest.mark.skipif(not quillon.ode.has("LastError"), reason=LAST_ERROR_MISSING)
-def test_a_failing_call_leaves_its_text_as_the_last_error():
-    ode = quillon.ode
+# Per library: a call that fails, the start of its last error, and a call that succeeds.
+FAILURES = [
+    (quillon.ode, "odeBodyGetPositionX", (0,), "odeBodyGetPositionX: no body was given", "odeGetVersion", ()),
+    (quillon.engine, "NodeX", (0,), "NodeX: no node was given", "InertiaCube", (1, 1, 1, 1)),
+    (quillon.video, "OpenAvi", ("never opened.avi",), "OpenAvi: the video reader is not started", "AviLength", ()),
+]
+FAILURE_IDS = [library.file for library, *_ in FAILURES]
+
+
+@pytest.mark.parametrize("library, failing, arguments, text, succeeding, other", FAILURES, ids=FAILURE_IDS)
+def test_a_failing_call_leaves_its_text_as_the_last_error(library, failing, arguments, text, succeeding, other):
     quillon.set_strict(False)
-    ode.ClearError()
+    library.ClearError()
     assert quillon.last_error() == ""
-    assert ode.odeBodyGetPositionX(0) == 0
-    assert "odeBodyGetPositionX" in quillon.last_error()
-    ode.odeGetVersion()
-    assert "odeBodyGetPositionX" in quillon.last_error(), "a call that succeeds keeps the last error"
+    assert getattr(library, failing)(*arguments) in (0, None)
+    assert quillon.last_error().startswith(text)
+    getattr(library, succeeding)(*other)
+    assert quillon.last_error().startswith(text), "a call that succeeds keeps the last error"
 
 
-@pytest.mark.skipif(not quillon.ode.has("LastError"), reason=LAST_ERROR_MISSING)
-def test_strict_mode_raises_the_failure_and_clears_it_before_each_call():
-    ode = quillon.ode
+@pytest.mark.parametrize("library, failing, arguments, text, succeeding, other", FAILURES, ids=FAILURE_IDS)
+def test_strict_mode_raises_the_failure_and_clears_it_before_each_call(library, failing, arguments, text,
+                                                                       succeeding, other):
     former = quillon.set_strict(True)
     try:
-        with pytest.raises(quillon.QuillonError, match="odeBodySetPosition") as raised:
-            ode.odeBodySetPosition(0, 1, 2, 3)
-        assert str(raised.value) == ode.last_error()
+        with pytest.raises(quillon.QuillonError, match=re.escape(text)) as raised:
+            getattr(library, failing)(*arguments)
+        assert str(raised.value) == library.last_error()
         # The failure above is cleared before the next call, so this one passes.
-        world = ode.odeWorldCreate()
-        ode.odeWorldDestroy(world)
+        getattr(library, succeeding)(*other)
     finally:
         quillon.set_strict(former)
