@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
 
     CreatePlane(100, 100, "Ground");
     EngineHandle ground = CreateEntity("Ground", "Ground");
-    EntitySetMaterial(ground, "Quillon/Lit/Ground");
+    EntitySetMaterial(ground, "Quillon/Showcase/Meadow");
     AttachObject(CreateSceneNode("GroundNode"), ground);
 
     EngineHandle crate = CreateEntity("Crate", "box.mesh");
-    EntitySetMaterial(crate, "Quillon/Demo/Crate");
+    EntitySetMaterial(crate, "Quillon/Showcase/Crate");
     EngineHandle node = CreateSceneNode("CrateNode");
     AttachObject(node, crate);
     NodeScale(node, 2, 2, 2);

@@ -23,11 +23,11 @@ q.PositionLight(sun, 20, 40, 30)
 
 q.CreatePlane(100, 100, "Ground")
 ground = q.CreateEntity("Ground", "Ground")
-q.EntitySetMaterial(ground, "Quillon/Lit/Ground")
+q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow")
 q.AttachObject(q.CreateSceneNode("GroundNode"), ground)
 
 crate = q.CreateEntity("Crate", "box.mesh")
-q.EntitySetMaterial(crate, "Quillon/Demo/Crate")
+q.EntitySetMaterial(crate, "Quillon/Showcase/Crate")
 node = q.CreateSceneNode("CrateNode")
 q.AttachObject(node, crate)
 q.NodeScale(node, 2, 2, 2)

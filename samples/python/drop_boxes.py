@@ -69,7 +69,7 @@ class Stage:
 
         mesh = unique("Ground")
         q.CreatePlane(GROUND_SIZE, GROUND_SIZE, mesh)
-        self.ground_node, _ = entity(mesh, "Quillon/Lit/Ground")
+        self.ground_node, _ = entity(mesh, "Quillon/Showcase/Meadow")
 
         q.InitGui(self.camera)
         width, height = q.DisplayWidth(), q.DisplayHeight()
@@ -121,7 +121,7 @@ class Simulation:
         self.contacts = 0
 
     def drop_box(self, box: int) -> None:
-        node, _ = entity("box.mesh", "Quillon/Demo/Crate")
+        node, _ = entity("box.mesh", "Quillon/Showcase/Crate")
         q.NodeScale(node, BOX_SIZE, BOX_SIZE, BOX_SIZE)
         body = q.CreateBody(q.CollisionCube(BOX_SIZE, BOX_SIZE, BOX_SIZE))
         q.BodyGravity(body)

@@ -4,6 +4,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "platform/windows_loader.h"
@@ -11,6 +12,7 @@
 typedef uintptr_t EngineHandle;
 typedef EngineHandle (*GetManagerFn)(void);
 typedef void (*SetManagerFn)(EngineHandle);
+typedef const char* (*LastErrorFn)(void);
 
 static int passed = 0, failed = 0;
 
@@ -54,11 +56,15 @@ int main(void) {
 
     GetManagerFn get_manager = (GetManagerFn)GetProcAddress(quillon, "_GetManager@0");
     SetManagerFn set_manager = (SetManagerFn)GetProcAddress(quillon, "_SetManager@4");
-    check(get_manager != NULL && set_manager != NULL, "exports bind by their decorated names");
-    if (get_manager != NULL && set_manager != NULL) {
+    LastErrorFn last_error = (LastErrorFn)GetProcAddress(quillon, "_LastError@0");
+    check(get_manager != NULL && set_manager != NULL && last_error != NULL, "exports bind by their decorated names");
+    if (get_manager != NULL && set_manager != NULL && last_error != NULL) {
         check(get_manager() == 0, "no scene manager before one is made");
+        check(strcmp(last_error(), "") == 0, "no failure before any call failed");
         set_manager((EngineHandle)0x5eed1234u);
-        check(get_manager() == (EngineHandle)0x5eed1234u, "GetManager answers the handle given to SetManager");
+        check(get_manager() == 0, "a made-up scene manager is refused and the current one stays none");
+        check(strstr(last_error(), "SetManager: handle 0x5eed1234 is not a handle this library gave out") != NULL,
+              "the host reads why the call failed");
     }
 
     check(GetProcAddress(quillon, "_SetManager@8") == NULL, "a name with another byte count is not found");
