@@ -252,7 +252,7 @@ QUILLON_EXPORT(void, ClearEvents, (void))
  * a force callback (BodyGravity or SetForceAndTorqueHook). Bodies, shapes and materials live as
  * long as the process. Holding F3 shows every body's collision outline. */
 
-/// Makes the physics world, its frame listener (statistics overlay; F3 shows the bodies' outlines) and the contact collector; needs the camera. 1 started, 0 failed (the log says why).
+/// Makes the physics world, its frame listener (statistics overlay; F3 shows the bodies' outlines) and the contact collector; the camera it keeps may be 0. 1 started, 0 failed (the log says why).
 QUILLON_EXPORT(int32_t, InitPhysics, (EngineHandle camera))
 /// Advances the physics world by one step of that many seconds: force callbacks, contacts, moves; attached nodes follow.
 QUILLON_EXPORT(void, UpdatePhysics, (float timeStep))

@@ -3,9 +3,11 @@
 # into build-asan/ (only those targets) and runs them: fixed seeds plus one fresh seed that each run prints,
 # a bounded number of calls a seed. Longer by hand, e.g.:
 #   build-asan/bin/hostile_odewrap --calls 1000000      (--seed S [--trace] replays one seed)
+#   build-asan/bin/hostile_engine --calls 200000        (starts its own X server, like the engine tests)
+#   build-asan/bin/hostile_video --calls 1000000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=address,undefined \
     -DQUILLON_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)" --target hostile_odewrap
+cmake --build build-asan -j"$(nproc)" --target hostile_odewrap hostile_engine hostile_video
 ctest --test-dir build-asan -R '^Hostile\.' --output-on-failure

@@ -45,10 +45,11 @@ enum Kind : platform::HandleRegistry::Kind {
     kKinds
 };
 
+// By kind, in the order above.
 constexpr std::array<const char*, kKinds> kKindNames = {
-    "scene manager", "node",       "entity",         "light",           "camera",     "particle system",
-    "emitter",       "animation state", "body",      "collision shape", "material",   "material pair",
-    "contact record", "geometry record", "GUI event", "GUI window",     "GUI button",
+    "scene manager", "node", "entity", "light", "camera", "particle system", "emitter", "animation state",
+    "body", "collision shape", "material", "material pair", "contact record", "geometry record", "GUI event",
+    "GUI window", "GUI button",
 };
 
 platform::HandleRegistry& Handles() {
