@@ -1,18 +1,33 @@
 // Exports of the GUI windows, buttons and the event queue.
+#include <cmath>
+#include <string>
+
 #include "engine/exports/door.h"
 #include "engine/exports/live_objects.h"
 #include "engine/exports/numbers.h"
 #include "engine/gui/event_queue.h"
 #include "engine/gui/gui_system.h"
 #include "engine/gui/gui_windows.h"
+#include "platform/runtime_error.h"
 #include "quillon.h"
 
 using exports::Guarded;
 
 namespace {
 
+// The GUI lays a window out in pixels of its parent; a window a million parents tall overruns its
+// drawing code's fixed buffers and ends the process, so placements stay within a thousand parents.
+constexpr float kLargestPlacement = 1000.0f;
+
 gui::Placement PlacementOf(float x, float y, float width, float height) {
     exports::RequireFinite("placement", {x, y, width, height});
+    for (float value : {x, y, width, height}) {
+        if (std::fabs(value) > kLargestPlacement) {
+            throw platform::RuntimeError("the placement (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                                         std::to_string(width) + ", " + std::to_string(height) +
+                                         ") reaches beyond 1000 times the parent's size; the call changes nothing");
+        }
+    }
     return gui::Placement{x, y, width, height};
 }
 

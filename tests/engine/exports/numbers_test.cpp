@@ -125,6 +125,16 @@ TEST_F(Numbers, AnOrientationOfLengthZeroIsNoRotation) {
     StepAndRender();
 }
 
+// Found by the hostile host: a window a million parents tall ended the process inside the GUI.
+TEST_F(Numbers, GuiPlacementsBeyondAThousandParentsAreRefused) {
+    const std::string error = ErrorOf([&] { MakeWindow(1.34f, 7.3f, -4.35f, 1e6f, "Tall", GuiRoot()); });
+    EXPECT_NE(error.find("MakeWindow: the placement"), std::string::npos) << error;
+    EXPECT_NE(error.find("reaches beyond 1000 times the parent's size"), std::string::npos) << error;
+    EXPECT_NE(ErrorOf([&] { CreateButton(0.1f, 0.1f, 1e5f, 0.5f, "Wide", GuiRoot()); }), "");
+    EXPECT_NE(MakeWindow(0.1f, 0.1f, 0.5f, 0.5f, "Ordinary", GuiRoot()), 0u);
+    StepAndRender();
+}
+
 // Each value alone in every export, then a frame and a step: none may end the process.
 TEST_F(Numbers, HugeZeroAndNegativeValuesNeverEndTheProcess) {
     for (float value : {1e38f, -1e38f, 3e38f, 1e20f, 0.0f, -1.0f, 1e-38f}) {
