@@ -3,7 +3,7 @@
 # into build-asan/ (only those targets) and runs them: fixed seeds plus one fresh seed that each run prints,
 # a bounded number of calls a seed. Longer by hand, e.g.:
 #   build-asan/bin/hostile_odewrap --calls 1000000      (--seed S [--trace] replays one seed)
-#   build-asan/bin/hostile_engine --calls 200000        (starts its own X server, like the engine tests)
+#   build-asan/bin/hostile_engine --calls 200000        (own X server; CI runs its fixed seeds only)
 #   build-asan/bin/hostile_video --calls 1000000
 set -euo pipefail
 cd "$(dirname "$0")/.."

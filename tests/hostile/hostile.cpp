@@ -210,6 +210,7 @@ struct Options {
     long calls = 20000;
     std::vector<std::uint64_t> seeds;
     bool oneSeedInProcess = false;
+    bool fixedSeedsOnly = false;
     bool trace = false;
 };
 
@@ -224,11 +225,19 @@ Options Parse(int argc, char** argv) {
             options.oneSeedInProcess = true;
         } else if (argument == "--trace") {
             options.trace = true;
+        } else if (argument == "--fixed-seeds") {
+            options.fixedSeedsOnly = true;
         } else {
-            throw std::invalid_argument("usage: " + std::string(argv[0]) + " [--calls N] [--seed S] [--trace]");
+            throw std::invalid_argument("usage: " + std::string(argv[0]) +
+                                        " [--calls N] [--seed S] [--fixed-seeds] [--trace]");
         }
     }
-    if (options.seeds.empty()) options.seeds = {1, 2, 3, std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
+    if (options.seeds.empty()) {
+        options.seeds = {1, 2, 3};
+        if (!options.fixedSeedsOnly) {
+            options.seeds.push_back(std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
+        }
+    }
     return options;
 }
 
