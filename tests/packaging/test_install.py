@@ -39,7 +39,7 @@ def test_the_tree_is_laid_out_as_documented(prefix):
     for name in ["lib/libQuillon.so", "lib/libQuillon2.so", "lib/libOdeWrap.so", "include/quillon/quillon.h",
                  "include/quillon/odewrap.h", "share/quillon/quillon-api.json", "share/quillon/plugins.cfg",
                  "share/quillon/ogre.cfg", "share/quillon/resources.cfg", "share/quillon/media/models/box.mesh",
-                 "share/quillon/media/materials/demo.material", "lib/pkgconfig/quillon.pc",
+                 "share/quillon/media/materials/showcase.material", "lib/pkgconfig/quillon.pc",
                  "lib/pkgconfig/quillon-odewrap.pc", "lib/cmake/Quillon/QuillonConfig.cmake", "bin/quillon_demo",
                  "bin/quillon_scene", "bin/pvfmake", "bin/resources.cfg"]:
         assert (prefix / name).is_file(), name
