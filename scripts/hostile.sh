@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the hostile hosts and the libraries they bind with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-asan/ (only those targets) and runs them: fixed seeds plus one fresh seed that each run prints,
-# a bounded number of calls a seed. Longer by hand, e.g.:
-#   build-asan/bin/hostile_odewrap --calls 1000000      (--seed S [--trace] replays one seed)
-#   build-asan/bin/hostile_engine --calls 200000        (own X server; CI runs its fixed seeds only)
+# into build-asan/ (only those targets) and runs them: fixed rounds plus one fresh round that each run prints,
+# a bounded number of calls a round. Longer by hand, e.g.:
+#   build-asan/bin/hostile_odewrap --calls 1000000      (--round R [--trace] replays one round)
+#   build-asan/bin/hostile_engine --calls 200000        (own X server; CI runs its fixed rounds only)
 #   build-asan/bin/hostile_video --calls 1000000
 set -euo pipefail
 cd "$(dirname "$0")/.."

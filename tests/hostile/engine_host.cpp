@@ -81,7 +81,7 @@ hostile::Export& Named(std::vector<hostile::Export>& exports, std::string_view n
 }
 
 // Every run starts the engine with a scene, a camera, physics and the GUI before its first call, in
-// the process that runs the seed, so that the calls reach more than "the engine is not started".
+// the process that runs the round, so that the calls reach more than "the engine is not started".
 void StartEngineOnce() {
     static bool started = false;
     if (started) return;
@@ -136,7 +136,7 @@ std::vector<hostile::Export> Exports() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Shared by every seed's process: one X server, one folder with the configuration and media.
+    // Shared by every round's process: one X server, one folder with the configuration and media.
     testing_support::PrivateDisplay display;
     testing_support::WorkingFolder folder;
     hostile::Profile profile{"Quillon",

@@ -1,4 +1,4 @@
-// The hostile host's loop: seeds, the pool of handles, argument values and the report of each run.
+// The hostile host's loop: rounds, the pool of handles, argument values and the report of each run.
 #include "tests/hostile/hostile.h"
 
 #include <sys/wait.h>
@@ -79,8 +79,8 @@ Handle Pool::Dead(std::mt19937_64& random) const {
 
 // ---- Values ------------------------------------------------------------------------------------
 
-Session::Session(const Profile& profile, std::uint64_t seed, bool trace)
-    : profile_(profile), random_(seed), pool_(profile.kindNames.size()), trace_(trace) {}
+Session::Session(const Profile& profile, std::uint64_t roundNumber, bool trace)
+    : profile_(profile), random_(roundNumber), pool_(profile.kindNames.size()), trace_(trace) {}
 
 float Session::Real() {
     if (Chance(70)) return std::uniform_real_distribution<float>(-10.0f, 10.0f)(random_);
@@ -208,9 +208,9 @@ namespace {
 
 struct Options {
     long calls = 20000;
-    std::vector<std::uint64_t> seeds;
-    bool oneSeedInProcess = false;
-    bool fixedSeedsOnly = false;
+    std::vector<std::uint64_t> rounds;
+    bool oneRoundInProcess = false;
+    bool fixedRoundsOnly = false;
     bool trace = false;
 };
 
@@ -220,22 +220,22 @@ Options Parse(int argc, char** argv) {
         const std::string argument = argv[k];
         if (argument == "--calls" && k + 1 < argc) {
             options.calls = std::strtol(argv[++k], nullptr, 10);
-        } else if (argument == "--seed" && k + 1 < argc) {
-            options.seeds = {std::strtoull(argv[++k], nullptr, 10)};
-            options.oneSeedInProcess = true;
+        } else if (argument == "--round" && k + 1 < argc) {
+            options.rounds = {std::strtoull(argv[++k], nullptr, 10)};
+            options.oneRoundInProcess = true;
         } else if (argument == "--trace") {
             options.trace = true;
-        } else if (argument == "--fixed-seeds") {
-            options.fixedSeedsOnly = true;
+        } else if (argument == "--fixed-rounds") {
+            options.fixedRoundsOnly = true;
         } else {
             throw std::invalid_argument("usage: " + std::string(argv[0]) +
-                                        " [--calls N] [--seed S] [--fixed-seeds] [--trace]");
+                                        " [--calls N] [--round R] [--fixed-rounds] [--trace]");
         }
     }
-    if (options.seeds.empty()) {
-        options.seeds = {1, 2, 3};
-        if (!options.fixedSeedsOnly) {
-            options.seeds.push_back(std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
+    if (options.rounds.empty()) {
+        options.rounds = {1, 2, 3};
+        if (!options.fixedRoundsOnly) {
+            options.rounds.push_back(std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
         }
     }
     return options;
@@ -261,8 +261,8 @@ std::size_t PickExport(Session& session, const Profile& profile) {
     }
 }
 
-void RunSeed(const Profile& profile, const std::vector<FARPROC>& addresses, std::uint64_t seed, long calls, bool trace) {
-    Session session(profile, seed, trace);
+void RunRound(const Profile& profile, const std::vector<FARPROC>& addresses, std::uint64_t roundNumber, long calls, bool trace) {
+    Session session(profile, roundNumber, trace);
     for (long call = 0; call < calls; ++call) {
         const Export& exported = profile.exports[PickExport(session, profile)];
         const std::size_t index = &exported - profile.exports.data();
@@ -287,27 +287,27 @@ int Main(int argc, char** argv, Profile profile) {
         for (const Export& exported : profile.exports) {
             if (!exported.call) throw std::logic_error(exported.name + " has no way to be called");
         }
-        std::printf("hostile host on %s: %zu exports, %ld calls a seed\n", profile.library, profile.exports.size(),
+        std::printf("hostile host on %s: %zu exports, %ld calls a round\n", profile.library, profile.exports.size(),
                     options.calls);
         std::fflush(stdout);
         int failures = 0;
-        for (std::uint64_t seed : options.seeds) {
-            std::printf(options.trace ? "seed %" PRIu64 ":\n" : "seed %" PRIu64 ": ", seed);
+        for (std::uint64_t roundNumber : options.rounds) {
+            std::printf(options.trace ? "round %" PRIu64 ":\n" : "round %" PRIu64 ": ", roundNumber);
             std::fflush(stdout);
             const auto start = std::chrono::steady_clock::now();
             int status = 0;
-            if (options.oneSeedInProcess) {
+            if (options.oneRoundInProcess) {
                 std::vector<FARPROC> addresses;
                 Bind(profile, addresses);
-                RunSeed(profile, addresses, seed, options.calls, options.trace);
+                RunRound(profile, addresses, roundNumber, options.calls, options.trace);
             } else {
-                // Each seed starts from a fresh library, so "--seed S" alone replays it exactly.
+                // Each round starts from a fresh library, so "--round R" alone replays it exactly.
                 const pid_t child = fork();
                 if (child == 0) {
                     try {
                         std::vector<FARPROC> addresses;
                         Bind(profile, addresses);
-                        RunSeed(profile, addresses, seed, options.calls, options.trace);
+                        RunRound(profile, addresses, roundNumber, options.calls, options.trace);
                     } catch (const std::exception& error) {
                         std::fprintf(stderr, "hostile host: %s\n", error.what());
                         _exit(2);
@@ -322,8 +322,8 @@ int Main(int argc, char** argv, Profile profile) {
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
                 std::printf("%ld calls in %lld ms, no crash\n", options.calls, static_cast<long long>(milliseconds));
             } else {
-                std::printf("FAILED (%s) after %lld ms; replay with --seed %" PRIu64 " [--trace]\n", SignalName(status),
-                            static_cast<long long>(milliseconds), seed);
+                std::printf("FAILED (%s) after %lld ms; replay with --round %" PRIu64 " [--trace]\n", SignalName(status),
+                            static_cast<long long>(milliseconds), roundNumber);
                 ++failures;
             }
             std::fflush(stdout);

@@ -80,10 +80,10 @@ struct Profile {
     std::size_t liveLimit = 24;
 };
 
-// One seeded run: the random source, the pool and the storage for arguments of the current call.
+// One numbered run: the random source, the pool and the storage for arguments of the current call.
 class Session {
 public:
-    Session(const Profile& profile, std::uint64_t seed, bool trace);
+    Session(const Profile& profile, std::uint64_t roundNumber, bool trace);
 
     std::mt19937_64& Random() { return random_; }
     Pool& Handles() { return pool_; }
@@ -203,7 +203,7 @@ struct Typed<Result(Arguments...)> {
 private:
     template <std::size_t... Index>
     static Handle Drawn(Session& session, const Export& exported, FARPROC address, std::index_sequence<Index...>) {
-        // Braces draw the arguments from left to right, so a seed replays the same calls.
+        // Braces draw the arguments from left to right, so a round replays the same calls.
         std::tuple<Arguments...> arguments{Draw<Arguments>::From(session, exported.parameters[Index])...};
         return CallWith<Result>(session, exported, address, std::move(arguments));
     }
@@ -226,7 +226,7 @@ Export Describe(const char* name, const char* parameterList) {
     return exported;
 }
 
-// Runs the host's command line (--calls N, --seed S, --trace) against the profile's library.
+// Runs the host's command line (--calls N, --round R, --trace) against the profile's library.
 int Main(int argc, char** argv, Profile profile);
 
 }  // namespace hostile
