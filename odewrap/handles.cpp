@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/number_list.h"
+
 namespace odewrap {
 
 namespace {
@@ -11,15 +13,7 @@ namespace {
 constexpr const char* kKindNames[] = {"world", "space", "body", "geom", "joint", "joint group", "mass", "mesh data"};
 
 [[noreturn]] void RefuseNumbers(const char* what, std::initializer_list<float> values, const char* wanted) {
-    std::string text = std::string(what) + " must be " + wanted + ", not (";
-    const char* separator = "";
-    for (float value : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
-        text.append(separator).append(number);
-        separator = ", ";
-    }
-    throw Refusal(text + ")");
+    throw Refusal(std::string(what) + " must be " + wanted + ", not (" + platform::NumberList(values) + ")");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/gui/event_queue.h"
 #include "engine/gui/gui_system.h"
 #include "engine/gui/gui_windows.h"
+#include "platform/number_list.h"
 #include "platform/runtime_error.h"
 #include "quillon.h"
 
@@ -23,8 +24,7 @@ gui::Placement PlacementOf(float x, float y, float width, float height) {
     exports::RequireFinite("placement", {x, y, width, height});
     for (float value : {x, y, width, height}) {
         if (std::fabs(value) > kLargestPlacement) {
-            throw platform::RuntimeError("the placement (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
-                                         std::to_string(width) + ", " + std::to_string(height) +
+            throw platform::RuntimeError("the placement (" + platform::NumberList({x, y, width, height}) +
                                          ") reaches beyond 1000 times the parent's size; the call changes nothing");
         }
     }

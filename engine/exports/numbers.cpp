@@ -2,9 +2,9 @@
 #include "engine/exports/numbers.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "platform/number_list.h"
 #include "platform/runtime_error.h"
 
 namespace exports {
@@ -13,15 +13,7 @@ namespace {
 
 // "the position (nan, 2, inf)"
 std::string Named(const char* what, std::initializer_list<float> values) {
-    std::string text = std::string("the ") + what + " (";
-    const char* separator = "";
-    for (float value : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
-        text.append(separator).append(number);
-        separator = ", ";
-    }
-    return text + ")";
+    return std::string("the ") + what + " (" + platform::NumberList(values) + ")";
 }
 
 }  // namespace

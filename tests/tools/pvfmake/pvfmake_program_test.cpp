@@ -21,6 +21,20 @@ struct ProgramRun {
 };
 
 // A program folder of its own holding pvfmake and the given video library as libQuillon2.so.
+// Every cell of the reader's current frame within the converter's threshold (1500) of the reference picture.
+testing::AssertionResult CellsWithinThreshold(const std::uint8_t* reference, const pvf::PvfReader& reader) {
+    for (int column = 0; column < 16; ++column) {
+        for (int row = 0; row < 16; ++row) {
+            int difference =
+                testing_pvf::SumOfDifferences(testing_pvf::ExpectedBlock(reference, column, row), reader.Block(column, row));
+            if (difference >= 1500) {
+                return testing::AssertionFailure() << "cell " << column << ", " << row << " differs by " << difference;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 class PvfmakeProgram : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directories(start); }
@@ -80,14 +94,7 @@ TEST_F(PvfmakeProgram, EveryRebuiltCellIsWithinTheThresholdOfFfmpegsFrame) {
     pvf::PvfReader reader((program / "round.pvf").string());
     ASSERT_EQ(reader.FrameCount(), 11);
     for (int frame = 1; reader.NextFrame(); ++frame) {
-        for (int column = 0; column < 16; ++column) {
-            for (int row = 0; row < 16; ++row) {
-                ASSERT_LT(testing_pvf::SumOfDifferences(testing_pvf::ExpectedBlock(reference[frame].data(), column, row),
-                                                        reader.Block(column, row)),
-                          1500)
-                    << "frame " << frame << " cell " << column << ", " << row;
-            }
-        }
+        ASSERT_TRUE(CellsWithinThreshold(reference[frame].data(), reader)) << "frame " << frame;
     }
 }
 
@@ -124,14 +131,7 @@ TEST_F(PvfmakeProgram, VideosThatCannotBeReadEndWithAClearMessageAndNoFile) {
     pvf::PvfReader reader((program / "cut.pvf").string());
     ASSERT_EQ(static_cast<std::size_t>(reader.FrameCount()), encoded);
     for (std::size_t frame = 1; frame < encoded && reader.NextFrame(); ++frame) {
-        for (int column = 0; column < 16; ++column) {
-            for (int row = 0; row < 16; ++row) {
-                ASSERT_LT(testing_pvf::SumOfDifferences(testing_pvf::ExpectedBlock(reference[frame].data(), column, row),
-                                                        reader.Block(column, row)),
-                          1500)
-                    << "frame " << frame << " cell " << column << ", " << row;
-            }
-        }
+        ASSERT_TRUE(CellsWithinThreshold(reference[frame].data(), reader)) << "frame " << frame;
     }
 }
 
