@@ -5,7 +5,9 @@
 #include "engine/content/video/draw_dib.h"
 
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -31,6 +33,28 @@ void ApplyColourDetails(SwsContext* scaler, const AVFrame& frame) {
                              brightness, contrast, saturation);
 }
 
+// Slices of the picture are scaled on every core; each output row still comes from the same
+// filter over the same input rows, so the bytes do not depend on the number of threads.
+SwsContext* MakeScaler(const AVFrame& frame) {
+    SwsContext* scaler = sws_alloc_context();
+    if (scaler == nullptr) return nullptr;
+    const bool configured = av_opt_set_int(scaler, "srcw", frame.width, 0) >= 0 &&
+                            av_opt_set_int(scaler, "srch", frame.height, 0) >= 0 &&
+                            av_opt_set_int(scaler, "src_format", frame.format, 0) >= 0 &&
+                            av_opt_set_int(scaler, "dstw", kFrameWidth, 0) >= 0 &&
+                            av_opt_set_int(scaler, "dsth", kFrameHeight, 0) >= 0 &&
+                            av_opt_set_int(scaler, "dst_format", AV_PIX_FMT_BGR24, 0) >= 0 &&
+                            av_opt_set_int(scaler, "sws_flags", SWS_BICUBIC, 0) >= 0 &&
+                            av_opt_set_int(scaler, "threads", 0, 0) >= 0;  // 0: one per core
+    if (!configured || sws_init_context(scaler, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
+}
+
+void KeepBuffer(void*, std::uint8_t*) {}
+
 }  // namespace
 
 DrawDib::~DrawDib() { sws_freeContext(scaler_); }
@@ -39,18 +63,31 @@ void DrawDib::Draw(const AVFrame& frame, VideoFrame& picture) {
     if (scaler_ == nullptr || frame.width != sourceWidth_ || frame.height != sourceHeight_ ||
         frame.format != sourceFormat_) {
         sws_freeContext(scaler_);
-        scaler_ = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), kFrameWidth,
-                                 kFrameHeight, AV_PIX_FMT_BGR24, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        scaler_ = MakeScaler(frame);
         if (scaler_ == nullptr) throw platform::RuntimeError("this video's picture format cannot be converted");
         sourceWidth_ = frame.width;
         sourceHeight_ = frame.height;
         sourceFormat_ = frame.format;
     }
     ApplyColourDetails(scaler_, frame);
-    // Starting at the last row with a negative stride writes the rows bottom-up in one pass.
-    std::uint8_t* rows[4] = {picture.data() + (kFrameHeight - 1) * kFrameRowBytes, nullptr, nullptr, nullptr};
-    int strides[4] = {-kFrameRowBytes, 0, 0, 0};
-    sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, rows, strides);
+    // The picture is lent to swscale as the output frame's buffer (it frees nothing); starting at
+    // the last row with a negative stride writes the rows bottom-up in one pass.
+    AVBufferRef* buffer = av_buffer_create(picture.data(), picture.size(), KeepBuffer, nullptr, 0);
+    AVFrame* output = av_frame_alloc();
+    int result = AVERROR(ENOMEM);
+    if (buffer != nullptr && output != nullptr) {
+        output->buf[0] = buffer;
+        buffer = nullptr;  // the frame owns the reference now
+        output->data[0] = picture.data() + (kFrameHeight - 1) * kFrameRowBytes;
+        output->linesize[0] = -kFrameRowBytes;
+        output->width = kFrameWidth;
+        output->height = kFrameHeight;
+        output->format = AV_PIX_FMT_BGR24;
+        result = sws_scale_frame(scaler_, output, &frame);
+    }
+    av_buffer_unref(&buffer);
+    av_frame_free(&output);
+    if (result < 0) throw platform::RuntimeError("this video's frame could not be scaled");
 }
 
 }  // namespace video
