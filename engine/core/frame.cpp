@@ -19,7 +19,7 @@ int RenderFrame() {
     if (!root._fireFrameStarted()) return -1;
     // After frame-started, whose listeners move nodes; frame-ended still pairs with it when refused.
     try {
-        if (Ogre::RenderWindow* window = State().window) RequireScenesWithinReach(*window);
+        if (Ogre::RenderWindow* window = State().window) RequireFrameWithinReach(root, *window);
     } catch (...) {
         root._fireFrameEnded();
         throw;

@@ -3,7 +3,11 @@
 
 #include <OgreCamera.h>
 #include <OgreMovableObject.h>
+#include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreParticleSystem.h>
 #include <OgreRenderTarget.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
@@ -78,9 +82,34 @@ void RequireTreeWithinReach(const Ogre::SceneNode& root) {
     }
 }
 
+// Particles live in the world; every frame the engine brings their box back into the node's own
+// units through the inverse of the node's world transform, which a size of 0 (or one so small that
+// its inverse overflows with the particles' distance) cannot give. It moves every particle system
+// of every scene, drawn or not.
+constexpr double kParticleTravel = 1e6;  // far beyond what any particle flies from its node
+
+void RequireParticlesWithinReach(Ogre::SceneManager& scene) {
+    for (const auto& [name, object] : scene.getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)) {
+        const auto* particles = static_cast<const Ogre::ParticleSystem*>(object);
+        const Ogre::SceneNode* node = particles->getParentSceneNode();
+        if (node == nullptr || particles->getKeepParticlesInLocalSpace()) continue;
+        RequireWithinReach(*node);
+        const Ogre::Vector3& size = node->_getDerivedScale();
+        const double smallest =
+            std::min({std::fabs(double{size.x}), std::fabs(double{size.y}), std::fabs(double{size.z})});
+        if (Largest(node->_getDerivedPosition()) + kParticleTravel <= kSceneReach * smallest) continue;
+        throw platform::RuntimeError("the node \"" + node->getName() + "\" carries the particle system \"" + name +
+                                     "\" at a size (" + platform::NumberList({size.x, size.y, size.z}) +
+                                     ") too small for its particles to be brought back into the node's units; "
+                                     "nothing is drawn until it is scaled back");
+    }
+}
+
 }  // namespace
 
-void RequireScenesWithinReach(Ogre::RenderTarget& target) {
+void RequireFrameWithinReach(const Ogre::Root& root, Ogre::RenderTarget& target) {
+    for (const auto& [name, scene] : root.getSceneManagers()) RequireParticlesWithinReach(*scene);
+
     std::set<Ogre::SceneManager*> checked;
     for (unsigned short k = 0; k < target.getNumViewports(); ++k) {
         const Ogre::Camera* camera = target.getViewport(k)->getCamera();

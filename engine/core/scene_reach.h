@@ -7,6 +7,7 @@
 
 namespace Ogre {
 class RenderTarget;
+class Root;
 }
 
 namespace core {
@@ -15,9 +16,10 @@ namespace core {
 // a box could overflow, far above any scene worth drawing.
 inline constexpr double kSceneReach = 1e30;
 
-// Throws platform::RuntimeError naming the first node, in the scenes the target's viewports show,
-// whose world place, world size or objects' boxes reach beyond kSceneReach or are not finite, or
-// whose object has a box turned inside out.
-void RequireScenesWithinReach(Ogre::RenderTarget& target);
+// Throws platform::RuntimeError naming the first node the coming frame would fail on: in the scenes
+// the target's viewports show, a node whose world place, world size or objects' boxes reach beyond
+// kSceneReach or are not finite, or whose object has a box turned inside out; in every scene, a node
+// carrying particles whose box cannot be brought back into the node's units.
+void RequireFrameWithinReach(const Ogre::Root& root, Ogre::RenderTarget& target);
 
 }  // namespace core

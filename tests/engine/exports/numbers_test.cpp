@@ -215,4 +215,20 @@ TEST_F(Numbers, BoxesTurnedInsideOutNeverReachTheEngine) {
     StepAndRender();
 }
 
+// Found by the hostile host: the engine brings particles back into their node's units through the
+// inverse of the node's world transform, which a size of 0 does not have; it asserted on the box.
+TEST_F(Numbers, ParticlesOnANodeOfSizeZeroStopTheFrameUntilItGrowsAgain) {
+    const EngineHandle carrier = CreateSceneNode("Carrier of jets");
+    AttachParticleSystem(carrier, CreateParticleSystem("Jets", "Quillon/TwoJets"));
+    for (int frame = 0; frame < 5; ++frame) StepAndRender();  // particles in flight
+
+    NodeScale(carrier, 0, 1, 1);
+    EXPECT_EQ(ErrorOf([] { EXPECT_EQ(Render3D(), -1); }),
+              "Render3D: the node \"Carrier of jets\" carries the particle system \"Jets\" at a size (0, 1, 1) too "
+              "small for its particles to be brought back into the node's units; nothing is drawn until it is scaled "
+              "back");
+    NodeScale(carrier, 1, 1, 1);
+    StepAndRender();
+}
+
 }  // namespace
