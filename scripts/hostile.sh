@@ -3,7 +3,7 @@
 # into build-asan/ (only those targets) and runs them: fixed rounds plus one fresh round that each run prints,
 # a bounded number of calls a round. Longer by hand, e.g.:
 #   build-asan/bin/hostile_odewrap --calls 1000000      (--round R [--trace] replays one round)
-#   build-asan/bin/hostile_engine --calls 200000        (own X server; CI runs its fixed rounds only)
+#   build-asan/bin/hostile_engine --calls 200000        (own X server)
 #   build-asan/bin/hostile_video --calls 1000000
 set -euo pipefail
 cd "$(dirname "$0")/.."

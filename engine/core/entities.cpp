@@ -1,6 +1,8 @@
 // Entities of meshes and the generated plane mesh.
 #include "engine/core/entities.h"
 
+#include <cmath>
+
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
@@ -49,8 +51,9 @@ void CreatePlaneMesh(float width, float height, const char* meshName) {
         Ogre::Plane(Ogre::Vector3::UNIT_Y, 0.0f), width, height, kSegments, kSegments, true, 1, kTiling, kTiling,
         Ogre::Vector3::UNIT_Z, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
         true, true);
-    // The engine pads mesh bounds by a fraction of their size; the plane's are its exact extent.
-    Ogre::Vector3 corner(width / 2, 0.0f, height / 2);
+    // The engine pads mesh bounds by a fraction of their size; the plane's are its exact extent. A
+    // negative size lays the same rectangle out mirrored, so its box is that of the positive size.
+    Ogre::Vector3 corner(std::fabs(width) / 2, 0.0f, std::fabs(height) / 2);
     mesh->_setBounds(Ogre::AxisAlignedBox(-corner, corner), false);
     mesh->_setBoundingSphereRadius(corner.length());
 }

@@ -5,6 +5,7 @@
 #include <OgreRoot.h>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/scene_reach.h"
 #include "engine/core/window_messages.h"
 #include "platform/runtime_error.h"
 
@@ -16,6 +17,13 @@ int RenderFrame() {
     // button are never seen.
     if (Ogre::RenderWindow* window = State().window) DispatchWindowMessages(*window);
     if (!root._fireFrameStarted()) return -1;
+    // After frame-started, whose listeners move nodes; frame-ended still pairs with it when refused.
+    try {
+        if (Ogre::RenderWindow* window = State().window) RequireFrameWithinReach(root, *window);
+    } catch (...) {
+        root._fireFrameEnded();
+        throw;
+    }
     root._updateAllRenderTargets();
     if (!root._fireFrameEnded()) return -1;
     return 1;

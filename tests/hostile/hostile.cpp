@@ -210,7 +210,6 @@ struct Options {
     long calls = 20000;
     std::vector<std::uint64_t> rounds;
     bool oneRoundInProcess = false;
-    bool fixedRoundsOnly = false;
     bool trace = false;
 };
 
@@ -225,18 +224,13 @@ Options Parse(int argc, char** argv) {
             options.oneRoundInProcess = true;
         } else if (argument == "--trace") {
             options.trace = true;
-        } else if (argument == "--fixed-rounds") {
-            options.fixedRoundsOnly = true;
         } else {
             throw std::invalid_argument("usage: " + std::string(argv[0]) +
-                                        " [--calls N] [--round R] [--fixed-rounds] [--trace]");
+                                        " [--calls N] [--round R] [--trace]");
         }
     }
     if (options.rounds.empty()) {
-        options.rounds = {1, 2, 3};
-        if (!options.fixedRoundsOnly) {
-            options.rounds.push_back(std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
-        }
+        options.rounds = {1, 2, 3, std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
     }
     return options;
 }

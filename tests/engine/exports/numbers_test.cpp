@@ -1,5 +1,8 @@
 // Numbers a host may pass by mistake: NaN and infinities are refused before they reach the engine or
 // the physics, and huge finite ones never end the process through an engine assertion.
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -97,6 +100,15 @@ protected:
         EXPECT_EQ(Render3D(), 1);
     }
 
+    // As above, but a node the call put out of the engine's reach may stop the frame, with the reason.
+    void StepAndRenderOrRefuse() {
+        UpdatePhysics(0.02f);
+        const std::string error = ErrorOf([] { Render3D(); });
+        if (!error.empty()) {
+            EXPECT_NE(error.find("is out of the engine's reach"), std::string::npos) << error;
+        }
+    }
+
     EngineHandle node_ = 0, child_ = 0, light_ = 0, body_ = 0;
     int planes_ = 0, windows_ = 0;
 };
@@ -141,9 +153,82 @@ TEST_F(Numbers, HugeZeroAndNegativeValuesNeverEndTheProcess) {
         for (const FloatUse& use : Uses()) {
             SCOPED_TRACE(std::string(use.exportName) + " with " + std::to_string(value));
             use.call(value);
-            StepAndRender();
+            StepAndRenderOrRefuse();
         }
     }
+}
+
+// Found by the hostile host: scales that are finite one by one multiply down a branch until a box
+// overflows to NaN, and the engine asserted on that box in the middle of the frame.
+TEST_F(Numbers, FramesAreRefusedWhileANodeIsOutOfReach) {
+    struct Case {
+        const char* branchName;
+        float scale;  // of each of four nested nodes
+        const char* firstOutOfReach;
+        const char* shownNumber;
+    };
+    for (const Case& c : {Case{"Deep", 1e12f, "Deep2", "1e+36"}, Case{"Far", 1e20f, "Far1", "inf"}}) {
+        SCOPED_TRACE(c.scale);
+        std::vector<EngineHandle> branch;
+        EngineHandle parent = node_;
+        for (int depth = 0; depth < 4; ++depth) {
+            parent = NodeAddChild(parent, (c.branchName + std::to_string(depth)).c_str());
+            NodeScale(parent, c.scale, c.scale, c.scale);
+            branch.push_back(parent);
+        }
+        AttachObject(branch.back(), CreateEntity(c.branchName, "box.mesh"));
+
+        const std::string error = ErrorOf([] { EXPECT_EQ(Render3D(), -1); });
+        EXPECT_EQ(error.rfind("Render3D: the node \"" + std::string(c.firstOutOfReach) +
+                                  "\" is out of the engine's reach: its place (0, 0, 0) and size (",
+                              0),
+                  0u)
+            << error;
+        EXPECT_NE(error.find(c.shownNumber), std::string::npos) << error;
+
+        // Scaled back, the branch is drawn again and the frame listeners go on as before.
+        for (EngineHandle node : branch) NodeScale(node, 1, 1, 1);
+        StepAndRender();
+    }
+}
+
+// Found by the hostile host: a plane of negative size had a box turned inside out, and the engine
+// asserted on it once the plane was drawn. A mesh file can say the same of its box.
+TEST_F(Numbers, BoxesTurnedInsideOutNeverReachTheEngine) {
+    CreatePlane(-6.95f, -3.83f, "Backwards");
+    const EngineHandle plane = CreateEntity("Floor", "Backwards");
+    AttachObject(CreateSceneNode("Floor"), plane);
+    const Ogre::AxisAlignedBox& box = reinterpret_cast<Ogre::Entity*>(plane)->getBoundingBox();
+    EXPECT_EQ(box.getMinimum(), Ogre::Vector3(-3.475f, 0, -1.915f));
+    EXPECT_EQ(box.getMaximum(), Ogre::Vector3(3.475f, 0, 1.915f));
+    StepAndRender();
+
+    Ogre::MeshPtr insideOut = Ogre::MeshManager::getSingleton().load("box.mesh", "General")->clone("InsideOut");
+    insideOut->_setBounds(Ogre::AxisAlignedBox(Ogre::Vector3(1, 1, 1), Ogre::Vector3(-1, -1, -1)), false);
+    const EngineHandle crate = CreateEntity("Crate", "InsideOut");
+    AttachObject(CreateSceneNode("Crate"), crate);
+    const std::string error = ErrorOf([] { EXPECT_EQ(Render3D(), -1); });
+    EXPECT_EQ(error,
+              "Render3D: the object \"Crate\" on the node \"Crate\" has a bounding box turned inside out: its "
+              "minimum corner (1, 1, 1) lies beyond its maximum (-1, -1, -1); nothing is drawn until it is taken away");
+    DestroyEntity(crate);
+    StepAndRender();
+}
+
+// Found by the hostile host: the engine brings particles back into their node's units through the
+// inverse of the node's world transform, which a size of 0 does not have; it asserted on the box.
+TEST_F(Numbers, ParticlesOnANodeOfSizeZeroStopTheFrameUntilItGrowsAgain) {
+    const EngineHandle carrier = CreateSceneNode("Carrier of jets");
+    AttachParticleSystem(carrier, CreateParticleSystem("Jets", "Quillon/TwoJets"));
+    for (int frame = 0; frame < 5; ++frame) StepAndRender();  // particles in flight
+
+    NodeScale(carrier, 0, 1, 1);
+    EXPECT_EQ(ErrorOf([] { EXPECT_EQ(Render3D(), -1); }),
+              "Render3D: the node \"Carrier of jets\" carries the particle system \"Jets\" at a size (0, 1, 1) too "
+              "small for its particles to be brought back into the node's units; nothing is drawn until it is scaled "
+              "back");
+    NodeScale(carrier, 1, 1, 1);
+    StepAndRender();
 }
 
 }  // namespace
