@@ -83,9 +83,12 @@ void RequireTreeWithinReach(const Ogre::SceneNode& root) {
 }
 
 // Particles live in the world; every frame the engine brings their box back into the node's own
-// units through the inverse of the node's world transform, which a size of 0 (or one so small that
-// its inverse overflows with the particles' distance) cannot give. It moves every particle system
-// of every scene, drawn or not.
+// units through the inverse of the node's world transform. In single precision that inverse only
+// exists for sizes whose products of two and of three stay normal numbers, and it must not carry
+// the particles' distance beyond the reach. The engine moves every particle system of every scene,
+// drawn or not.
+constexpr double kSmallestParticleSize = 1e-9;
+constexpr double kLargestParticleSize = 1e9;
 constexpr double kParticleTravel = 1e6;  // far beyond what any particle flies from its node
 
 void RequireParticlesWithinReach(Ogre::SceneManager& scene) {
@@ -94,14 +97,21 @@ void RequireParticlesWithinReach(Ogre::SceneManager& scene) {
         const Ogre::SceneNode* node = particles->getParentSceneNode();
         if (node == nullptr || particles->getKeepParticlesInLocalSpace()) continue;
         RequireWithinReach(*node);
+        const Ogre::Vector3& place = node->_getDerivedPosition();
         const Ogre::Vector3& size = node->_getDerivedScale();
         const double smallest =
             std::min({std::fabs(double{size.x}), std::fabs(double{size.y}), std::fabs(double{size.z})});
-        if (Largest(node->_getDerivedPosition()) + kParticleTravel <= kSceneReach * smallest) continue;
-        throw platform::RuntimeError("the node \"" + node->getName() + "\" carries the particle system \"" + name +
-                                     "\" at a size (" + platform::NumberList({size.x, size.y, size.z}) +
-                                     ") too small for its particles to be brought back into the node's units; "
-                                     "nothing is drawn until it is scaled back");
+        if (smallest >= kSmallestParticleSize && Largest(size) <= kLargestParticleSize &&
+            Largest(place) + kParticleTravel <= kSceneReach * smallest) {
+            continue;
+        }
+        throw platform::RuntimeError(
+            "the node \"" + node->getName() + "\" carries the particle system \"" + name + "\" at a place (" +
+            platform::NumberList({place.x, place.y, place.z}) + ") and size (" +
+            platform::NumberList({size.x, size.y, size.z}) +
+            ") in the world from which its particles cannot be brought back into the node's units (each size "
+            "must lie between 1e-09 and 1e+09, the place within 1e+30 times the smallest); nothing is drawn until "
+            "it is moved or scaled back");
     }
 }
 

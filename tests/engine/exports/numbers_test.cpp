@@ -216,19 +216,26 @@ TEST_F(Numbers, BoxesTurnedInsideOutNeverReachTheEngine) {
 }
 
 // Found by the hostile host: the engine brings particles back into their node's units through the
-// inverse of the node's world transform, which a size of 0 does not have; it asserted on the box.
-TEST_F(Numbers, ParticlesOnANodeOfSizeZeroStopTheFrameUntilItGrowsAgain) {
+// inverse of the node's world transform, which a size of 0 does not have and which overflows for huge
+// sizes; it asserted on the box that came out.
+TEST_F(Numbers, ParticlesOnANodeTooSmallOrTooLargeStopTheFrameUntilItIsScaledBack) {
     const EngineHandle carrier = CreateSceneNode("Carrier of jets");
     AttachParticleSystem(carrier, CreateParticleSystem("Jets", "Quillon/TwoJets"));
     for (int frame = 0; frame < 5; ++frame) StepAndRender();  // particles in flight
 
-    NodeScale(carrier, 0, 1, 1);
-    EXPECT_EQ(ErrorOf([] { EXPECT_EQ(Render3D(), -1); }),
-              "Render3D: the node \"Carrier of jets\" carries the particle system \"Jets\" at a size (0, 1, 1) too "
-              "small for its particles to be brought back into the node's units; nothing is drawn until it is scaled "
-              "back");
-    NodeScale(carrier, 1, 1, 1);
-    StepAndRender();
+    for (const Ogre::Vector3& size : {Ogre::Vector3(0, 1, 1), Ogre::Vector3(-1.5e21f, 126.25f, -3.6e21f)}) {
+        NodeScale(carrier, size.x, size.y, size.z);
+        const std::string error = ErrorOf([] { EXPECT_EQ(Render3D(), -1); });
+        EXPECT_EQ(error.rfind("Render3D: the node \"Carrier of jets\" carries the particle system \"Jets\" at a "
+                              "place (0, 0, 0) and size (",
+                              0),
+                  0u)
+            << error;
+        EXPECT_NE(error.find("its particles cannot be brought back into the node's units"), std::string::npos)
+            << error;
+        NodeScale(carrier, 1, 1, 1);
+        StepAndRender();
+    }
 }
 
 }  // namespace
