@@ -21,10 +21,6 @@ using exports::LightOf;
 using exports::NodeOf;
 using exports::RequireFinite;
 
-void InitOgre2(void) {
-    Guarded(__func__, [] { core::EnsureCurrentSceneManager(); });
-}
-
 void ClearScene(void) {
     Guarded(__func__, [] { core::ClearCurrentScene(); });
 }
