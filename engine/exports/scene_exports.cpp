@@ -99,7 +99,7 @@ void LightDiffuse(EngineHandle light, float red, float green, float blue) {
     Guarded(__func__, [=] {
         Ogre::Light& target = LightOf(light);
         RequireFinite("colour", {red, green, blue});
-        core::SetLightDiffuse(target, Ogre::ColourValue(red, green, blue));
+        core::SetLightDiffuse(target, red, green, blue);
     });
 }
 
@@ -107,6 +107,6 @@ void LightSpecular(EngineHandle light, float red, float green, float blue) {
     Guarded(__func__, [=] {
         Ogre::Light& target = LightOf(light);
         RequireFinite("colour", {red, green, blue});
-        core::SetLightSpecular(target, Ogre::ColourValue(red, green, blue));
+        core::SetLightSpecular(target, red, green, blue);
     });
 }
