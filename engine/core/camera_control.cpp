@@ -9,6 +9,34 @@
 
 namespace core {
 
+void PlaceCamera(Ogre::Camera& camera, const Ogre::Vector3& position) {
+    camera.setPosition(position);
+}
+
+Ogre::Vector3 CameraPosition(const Ogre::Camera& camera) {
+    return camera.getPosition();
+}
+
+void AimCamera(Ogre::Camera& camera, const Ogre::Vector3& point) {
+    camera.lookAt(point);
+}
+
+void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction) {
+    camera.setDirection(direction);
+}
+
+void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& move) {
+    camera.moveRelative(move);
+}
+
+void SetCameraOrientation(Ogre::Camera& camera, const Ogre::Quaternion& orientation) {
+    camera.setOrientation(orientation);
+}
+
+Ogre::Quaternion CameraOrientation(const Ogre::Camera& camera) {
+    return camera.getOrientation();
+}
+
 void PitchCamera(Ogre::Camera& camera, float degrees) {
     camera.pitch(Ogre::Radian(ToRadians(degrees)));
 }

@@ -10,6 +10,16 @@ class Camera;
 
 namespace core {
 
+void PlaceCamera(Ogre::Camera& camera, const Ogre::Vector3& position);
+Ogre::Vector3 CameraPosition(const Ogre::Camera& camera);
+// Turns the camera to face the world point.
+void AimCamera(Ogre::Camera& camera, const Ogre::Vector3& point);
+void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction);
+// Moves along the camera's own axes.
+void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& move);
+void SetCameraOrientation(Ogre::Camera& camera, const Ogre::Quaternion& orientation);
+Ogre::Quaternion CameraOrientation(const Ogre::Camera& camera);
+
 // Turns about the camera's own X axis.
 void PitchCamera(Ogre::Camera& camera, float degrees);
 // Turns about the fixed yaw axis while one is fixed, else about the camera's own Y axis.

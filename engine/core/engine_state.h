@@ -9,17 +9,15 @@ class SceneManager;
 class Viewport;
 }  // namespace Ogre
 
-namespace gui {
-class InputReader;
-}
-
 namespace core {
+
+class InputReader;
 
 struct EngineState {
     Ogre::Root* root = nullptr;
     Ogre::OverlaySystem* overlaySystem = nullptr;
     Ogre::RenderWindow* window = nullptr;
-    gui::InputReader* unbufferedInput = nullptr;
+    InputReader* unbufferedInput = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     Ogre::Viewport* viewport = nullptr;
 };

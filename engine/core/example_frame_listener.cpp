@@ -9,7 +9,7 @@
 
 #include "engine/core/debug_text.h"
 #include "engine/core/engine_log.h"
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_reader.h"
 
 namespace core {
 
@@ -45,7 +45,7 @@ ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow& window, Ogre::Cam
     : window_(window),
       camera_(camera),
       debugOverlay_(Ogre::OverlayManager::getSingleton().getByName(kDebugOverlay)),
-      input_(std::make_unique<gui::InputReader>(gui::InputDevicesOf(window))) {
+      input_(std::make_unique<core::InputReader>(core::InputDevicesOf(window))) {
     if (debugOverlay_ != nullptr) {
         debugOverlay_->show();
     } else {

@@ -14,11 +14,9 @@ class Overlay;
 class RenderWindow;
 }  // namespace Ogre
 
-namespace gui {
-class InputReader;
-}
-
 namespace core {
+
+class InputReader;
 
 // The six texts of the debug overlay, by element name.
 struct StatisticsCaptions {
@@ -49,13 +47,13 @@ public:
 protected:
     Ogre::RenderWindow& Window() const { return window_; }
     Ogre::Camera* Camera() const { return camera_; }
-    gui::InputReader& Input() const { return *input_; }
+    InputReader& Input() const { return *input_; }
 
 private:
     Ogre::RenderWindow& window_;
     Ogre::Camera* camera_;
     Ogre::Overlay* debugOverlay_;
-    std::unique_ptr<gui::InputReader> input_;
+    std::unique_ptr<InputReader> input_;
 };
 
 }  // namespace core

@@ -19,12 +19,12 @@ void PositionLight(Ogre::Light& light, const Ogre::Vector3& position) {
     light.setPosition(position);
 }
 
-void SetLightDiffuse(Ogre::Light& light, const Ogre::ColourValue& colour) {
-    light.setDiffuseColour(colour);
+void SetLightDiffuse(Ogre::Light& light, float red, float green, float blue) {
+    light.setDiffuseColour(Ogre::ColourValue(red, green, blue));
 }
 
-void SetLightSpecular(Ogre::Light& light, const Ogre::ColourValue& colour) {
-    light.setSpecularColour(colour);
+void SetLightSpecular(Ogre::Light& light, float red, float green, float blue) {
+    light.setSpecularColour(Ogre::ColourValue(red, green, blue));
 }
 
 void DestroyLight(Ogre::Light& light) {

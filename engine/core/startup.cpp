@@ -17,7 +17,7 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/resource_locations.h"
 #include "engine/core/window_messages.h"
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_reader.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -103,7 +103,7 @@ int StartEngine() {
     // Resizes and the close button arrive as X messages that only the pump dispatches.
     OgreBites::WindowEventUtilities::_addRenderWindow(state.window);
     AcceptCloseRequests(*state.window);
-    state.unbufferedInput = new gui::InputReader(gui::InputDevicesOf(*state.window));
+    state.unbufferedInput = new core::InputReader(core::InputDevicesOf(*state.window));
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     return 1;
 }

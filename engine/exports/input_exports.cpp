@@ -1,26 +1,26 @@
 // Exports of the polling keyboard and mouse reader.
 #include "engine/exports/door.h"
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_reader.h"
 #include "quillon.h"
 
 using exports::Guarded;
 
 void CaptureInput(void) {
-    Guarded(__func__, [] { gui::RequireUnbufferedInput().Capture(); });
+    Guarded(__func__, [] { core::RequireUnbufferedInput().Capture(); });
 }
 
 int32_t KeyDown(int32_t keyCode) {
-    return Guarded(__func__, [=] { return gui::RequireUnbufferedInput().KeyDown(keyCode) ? 1 : 0; });
+    return Guarded(__func__, [=] { return core::RequireUnbufferedInput().KeyDown(keyCode) ? 1 : 0; });
 }
 
 int32_t MouseButton(int32_t button) {
-    return Guarded(__func__, [=] { return gui::RequireUnbufferedInput().MouseButton(button) ? 1 : 0; });
+    return Guarded(__func__, [=] { return core::RequireUnbufferedInput().MouseButton(button) ? 1 : 0; });
 }
 
 int32_t MouseRelX(void) {
-    return Guarded(__func__, [] { return gui::RequireUnbufferedInput().MouseRelX(); });
+    return Guarded(__func__, [] { return core::RequireUnbufferedInput().MouseRelX(); });
 }
 
 int32_t MouseRelY(void) {
-    return Guarded(__func__, [] { return gui::RequireUnbufferedInput().MouseRelY(); });
+    return Guarded(__func__, [] { return core::RequireUnbufferedInput().MouseRelY(); });
 }

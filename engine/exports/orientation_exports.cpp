@@ -1,5 +1,4 @@
 // Exports that place, turn and query cameras and nodes, and read the transform and rotation results.
-#include <OgreCamera.h>
 #include <OgreSceneNode.h>
 
 #include "engine/core/camera_control.h"
@@ -27,19 +26,31 @@ void DestroyCamera(EngineHandle camera) {
 }
 
 void PositionCamera(EngineHandle camera, float x, float y, float z) {
-    Guarded(__func__, [=] { CameraOf(camera).setPosition(FiniteVector("position", x, y, z)); });
+    Guarded(__func__, [=] {
+        Ogre::Camera& target = CameraOf(camera);
+        core::PlaceCamera(target, FiniteVector("position", x, y, z));
+    });
 }
 
 void CameraLookAt(EngineHandle camera, float x, float y, float z) {
-    Guarded(__func__, [=] { CameraOf(camera).lookAt(FiniteVector("point", x, y, z)); });
+    Guarded(__func__, [=] {
+        Ogre::Camera& target = CameraOf(camera);
+        core::AimCamera(target, FiniteVector("point", x, y, z));
+    });
 }
 
 void CameraDirection(EngineHandle camera, float x, float y, float z) {
-    Guarded(__func__, [=] { CameraOf(camera).setDirection(FiniteVector("direction", x, y, z)); });
+    Guarded(__func__, [=] {
+        Ogre::Camera& target = CameraOf(camera);
+        core::SetCameraDirection(target, FiniteVector("direction", x, y, z));
+    });
 }
 
 void CameraMoveRelative(EngineHandle camera, float x, float y, float z) {
-    Guarded(__func__, [=] { CameraOf(camera).moveRelative(FiniteVector("move", x, y, z)); });
+    Guarded(__func__, [=] {
+        Ogre::Camera& target = CameraOf(camera);
+        core::MoveCameraRelative(target, FiniteVector("move", x, y, z));
+    });
 }
 
 void CameraFixedAxis(EngineHandle camera, int32_t fixed) {
@@ -47,15 +58,15 @@ void CameraFixedAxis(EngineHandle camera, int32_t fixed) {
 }
 
 float CameraX(EngineHandle camera) {
-    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().x; });
+    return Guarded(__func__, [=] { return core::CameraPosition(CameraOf(camera)).x; });
 }
 
 float CameraY(EngineHandle camera) {
-    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().y; });
+    return Guarded(__func__, [=] { return core::CameraPosition(CameraOf(camera)).y; });
 }
 
 float CameraZ(EngineHandle camera) {
-    return Guarded(__func__, [=] { return CameraOf(camera).getPosition().z; });
+    return Guarded(__func__, [=] { return core::CameraPosition(CameraOf(camera)).z; });
 }
 
 void CameraPitch(EngineHandle camera, float angle) {
@@ -76,12 +87,14 @@ void CameraRotate(EngineHandle camera, float first, float second, float third) {
 }
 
 void CameraSetQuat(EngineHandle camera, const QuaternionRecord* quaternion) {
-    Guarded(__func__,
-            [=] { CameraOf(camera).setOrientation(RotationAt(quaternion)); });
+    Guarded(__func__, [=] {
+        Ogre::Camera& target = CameraOf(camera);
+        core::SetCameraOrientation(target, RotationAt(quaternion));
+    });
 }
 
 QuaternionRecord* CameraQuat(EngineHandle camera) {
-    return Guarded(__func__, [=] { return core::NewQuaternionRecord(CameraOf(camera).getOrientation()); });
+    return Guarded(__func__, [=] { return core::NewQuaternionRecord(core::CameraOrientation(CameraOf(camera))); });
 }
 
 void CameraRotation(EngineHandle camera) {

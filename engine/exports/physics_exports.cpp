@@ -3,10 +3,10 @@
 #include "engine/exports/live_objects.h"
 #include "engine/exports/numbers.h"
 #include "engine/physics/bodies.h"
+#include "engine/physics/body_motion.h"
 #include "engine/physics/collision_shapes.h"
 #include "engine/physics/force_callbacks.h"
 #include "engine/physics/force_queue.h"
-#include "engine/physics/newton/body.h"
 #include "engine/physics/physics_world.h"
 #include "platform/runtime_error.h"
 #include "quillon.h"
@@ -18,10 +18,6 @@ using exports::GiveOut;
 using exports::Guarded;
 
 namespace {
-
-newton::Body& NewtonBodyOf(EngineHandle body) {
-    return *BodyOf(body).newtonBody;
-}
 
 void QueueCommand(EngineHandle body, physics::ForceKind kind, const Ogre::Vector3& vector) {
     physics::ForceQueue().Queue(BodyOf(body), physics::ForceCommand{vector, kind});
@@ -40,13 +36,17 @@ int32_t InitPhysics(EngineHandle camera) {
 }
 
 void UpdatePhysics(float timeStep) {
-    Guarded(__func__, [=] { physics::RequireWorld().newtonWorld.Update(Finite("time step", timeStep)); });
+    Guarded(__func__, [=] {
+        physics::PhysicsWorld& world = physics::RequireWorld();
+        physics::StepWorld(world, Finite("time step", timeStep));
+    });
 }
 
 void WorldSize(float minX, float minY, float minZ, float maxX, float maxY, float maxZ) {
     Guarded(__func__, [=] {
-        physics::RequireWorld().newtonWorld.SetSize(FiniteVector("minimum corner", minX, minY, minZ),
-                                                    FiniteVector("maximum corner", maxX, maxY, maxZ));
+        physics::PhysicsWorld& world = physics::RequireWorld();
+        physics::SetWorldSize(world, FiniteVector("minimum corner", minX, minY, minZ),
+                              FiniteVector("maximum corner", maxX, maxY, maxZ));
     });
 }
 
@@ -90,7 +90,10 @@ float* InertiaCylinder(float mass, float radius, float height) {
 }
 
 void MassCentre(EngineHandle body, float x, float y, float z) {
-    Guarded(__func__, [=] { NewtonBodyOf(body).SetCentreOfMass(FiniteVector("centre of mass", x, y, z)); });
+    Guarded(__func__, [=] {
+        physics::Body& target = BodyOf(body);
+        physics::SetCentreOfMass(target, FiniteVector("centre of mass", x, y, z));
+    });
 }
 
 void BodyGravity(EngineHandle body) {
@@ -120,35 +123,45 @@ void SetTorque(EngineHandle body, float x, float y, float z) {
 void AddImpulse(EngineHandle body, float pointX, float pointY, float pointZ, float changeX, float changeY,
                 float changeZ) {
     Guarded(__func__, [=] {
-        NewtonBodyOf(body).AddImpulse(FiniteVector("velocity change", changeX, changeY, changeZ),
-                                      FiniteVector("point", pointX, pointY, pointZ));
+        physics::Body& target = BodyOf(body);
+        physics::AddImpulse(target, FiniteVector("velocity change", changeX, changeY, changeZ),
+                            FiniteVector("point", pointX, pointY, pointZ));
     });
 }
 
 void SetVelocity(EngineHandle body, float x, float y, float z) {
-    Guarded(__func__, [=] { NewtonBodyOf(body).SetVelocity(FiniteVector("velocity", x, y, z)); });
+    Guarded(__func__, [=] {
+        physics::Body& target = BodyOf(body);
+        physics::SetVelocity(target, FiniteVector("velocity", x, y, z));
+    });
 }
 
 void LinearDamp(EngineHandle body, float damping) {
-    Guarded(__func__, [=] { NewtonBodyOf(body).SetLinearDamping(Finite("damping", damping)); });
+    Guarded(__func__, [=] {
+        physics::Body& target = BodyOf(body);
+        physics::SetLinearDamping(target, Finite("damping", damping));
+    });
 }
 
 void AngularDamp(EngineHandle body, float x, float y, float z) {
-    Guarded(__func__, [=] { NewtonBodyOf(body).SetAngularDamping(FiniteVector("damping", x, y, z)); });
+    Guarded(__func__, [=] {
+        physics::Body& target = BodyOf(body);
+        physics::SetAngularDamping(target, FiniteVector("damping", x, y, z));
+    });
 }
 
 float GetLinearDamp(EngineHandle body) {
-    return Guarded(__func__, [=] { return NewtonBodyOf(body).GetLinearDamping(); });
+    return Guarded(__func__, [=] { return physics::LinearDamping(BodyOf(body)); });
 }
 
 float GetAngularX(EngineHandle body) {
-    return Guarded(__func__, [=] { return NewtonBodyOf(body).GetAngularDamping().x; });
+    return Guarded(__func__, [=] { return physics::AngularDamping(BodyOf(body)).x; });
 }
 
 float GetAngularY(EngineHandle body) {
-    return Guarded(__func__, [=] { return NewtonBodyOf(body).GetAngularDamping().y; });
+    return Guarded(__func__, [=] { return physics::AngularDamping(BodyOf(body)).y; });
 }
 
 float GetAngularZ(EngineHandle body) {
-    return Guarded(__func__, [=] { return NewtonBodyOf(body).GetAngularDamping().z; });
+    return Guarded(__func__, [=] { return physics::AngularDamping(BodyOf(body)).z; });
 }

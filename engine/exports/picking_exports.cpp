@@ -2,6 +2,7 @@
 #include "engine/exports/door.h"
 #include "engine/exports/live_objects.h"
 #include "engine/exports/numbers.h"
+#include "engine/gui/gui_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/picking.h"
 #include "quillon.h"
@@ -13,7 +14,9 @@ int32_t CameraPick(EngineHandle camera, float screenX, float screenY) {
     return Guarded(__func__, [=] {
         Ogre::Camera& eye = exports::CameraOf(camera);
         exports::RequireFinite("screen point", {screenX, screenY});
-        return physics::CameraPick(physics::RequireWorld(), eye, screenX, screenY) ? 1 : 0;
+        physics::PhysicsWorld& world = physics::RequireWorld();
+        gui::DisplaySize display = gui::RequireDisplaySize();
+        return physics::CameraPick(world, eye, screenX, screenY, display.width, display.height) ? 1 : 0;
     });
 }
 

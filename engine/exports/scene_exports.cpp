@@ -21,10 +21,6 @@ using exports::LightOf;
 using exports::NodeOf;
 using exports::RequireFinite;
 
-void InitOgre2(void) {
-    Guarded(__func__, [] { core::EnsureCurrentSceneManager(); });
-}
-
 void ClearScene(void) {
     Guarded(__func__, [] { core::ClearCurrentScene(); });
 }
@@ -103,7 +99,7 @@ void LightDiffuse(EngineHandle light, float red, float green, float blue) {
     Guarded(__func__, [=] {
         Ogre::Light& target = LightOf(light);
         RequireFinite("colour", {red, green, blue});
-        core::SetLightDiffuse(target, Ogre::ColourValue(red, green, blue));
+        core::SetLightDiffuse(target, red, green, blue);
     });
 }
 
@@ -111,6 +107,6 @@ void LightSpecular(EngineHandle light, float red, float green, float blue) {
     Guarded(__func__, [=] {
         Ogre::Light& target = LightOf(light);
         RequireFinite("colour", {red, green, blue});
-        core::SetLightSpecular(target, Ogre::ColourValue(red, green, blue));
+        core::SetLightSpecular(target, red, green, blue);
     });
 }

@@ -16,8 +16,8 @@ EventProcessor::~EventProcessor() {
 
 void EventProcessor::initialise(Ogre::RenderWindow& window) {
     if (devices_ != nullptr) throw platform::RuntimeError("the event processor is already initialised");
-    devices_ = &InputDevicesOf(window);
-    reader_ = std::make_unique<InputReader>(*devices_);
+    devices_ = &core::InputDevicesOf(window);
+    reader_ = std::make_unique<core::InputReader>(*devices_);
     devices_->AddEventSink(this);
 }
 
@@ -43,36 +43,36 @@ bool EventProcessor::frameStarted(const Ogre::FrameEvent&) {
     return true;
 }
 
-void EventProcessor::Receive(const KeyEvent& event) {
+void EventProcessor::Receive(const core::KeyEvent& event) {
     gathered_.emplace_back(event);
 }
 
-void EventProcessor::Receive(const MouseEvent& event) {
+void EventProcessor::Receive(const core::MouseEvent& event) {
     gathered_.emplace_back(event);
 }
 
-void EventProcessor::Dispatch(KeyEvent& event) {
-    for (KeyListener* listener : keyListeners_) {
+void EventProcessor::Dispatch(core::KeyEvent& event) {
+    for (core::KeyListener* listener : keyListeners_) {
         if (event.isConsumed()) return;
         switch (event.kind()) {
-            case KeyEvent::Kind::Pressed: listener->keyPressed(event); break;
-            case KeyEvent::Kind::Released: listener->keyReleased(event); break;
-            case KeyEvent::Kind::Clicked: listener->keyClicked(event); break;
+            case core::KeyEvent::Kind::Pressed: listener->keyPressed(event); break;
+            case core::KeyEvent::Kind::Released: listener->keyReleased(event); break;
+            case core::KeyEvent::Kind::Clicked: listener->keyClicked(event); break;
         }
     }
 }
 
-void EventProcessor::Dispatch(MouseEvent& event) {
-    using Kind = MouseEvent::Kind;
+void EventProcessor::Dispatch(core::MouseEvent& event) {
+    using Kind = core::MouseEvent::Kind;
     if (event.kind() == Kind::Moved || event.kind() == Kind::Dragged) {
-        for (MouseMotionListener* listener : motionListeners_) {
+        for (core::MouseMotionListener* listener : motionListeners_) {
             if (event.isConsumed()) return;
             if (event.kind() == Kind::Moved) listener->mouseMoved(event);
             else listener->mouseDragged(event);
         }
         return;
     }
-    for (MouseListener* listener : mouseListeners_) {
+    for (core::MouseListener* listener : mouseListeners_) {
         if (event.isConsumed()) return;
         switch (event.kind()) {
             case Kind::Pressed: listener->mousePressed(event); break;

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/gui/input_events.h"
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_events.h"
+#include "engine/core/input_reader.h"
 
 namespace Ogre {
 class RenderWindow;
@@ -16,7 +16,7 @@ class RenderWindow;
 
 namespace gui {
 
-class EventProcessor : public Ogre::FrameListener, private InputEventSink {
+class EventProcessor : public Ogre::FrameListener, private core::InputEventSink {
 public:
     EventProcessor();
     ~EventProcessor() override;
@@ -28,33 +28,33 @@ public:
     // With `registerListener`, the engine's root runs processEvents at the start of every frame.
     void startProcessingEvents(bool registerListener);
 
-    void addKeyListener(KeyListener* listener) { keyListeners_.push_back(listener); }
-    void addMouseListener(MouseListener* listener) { mouseListeners_.push_back(listener); }
-    void addMouseMotionListener(MouseMotionListener* listener) { motionListeners_.push_back(listener); }
+    void addKeyListener(core::KeyListener* listener) { keyListeners_.push_back(listener); }
+    void addMouseListener(core::MouseListener* listener) { mouseListeners_.push_back(listener); }
+    void addMouseMotionListener(core::MouseMotionListener* listener) { motionListeners_.push_back(listener); }
 
     // Reads the devices and dispatches every event gathered since the previous call, oldest first.
     void processEvents();
 
-    InputReader& getInputReader() { return *reader_; }
+    core::InputReader& getInputReader() { return *reader_; }
 
     bool frameStarted(const Ogre::FrameEvent& event) override;
 
 private:
-    using Event = std::variant<KeyEvent, MouseEvent>;
+    using Event = std::variant<core::KeyEvent, core::MouseEvent>;
 
-    void Receive(const KeyEvent& event) override;
-    void Receive(const MouseEvent& event) override;
-    void Dispatch(KeyEvent& event);
-    void Dispatch(MouseEvent& event);
+    void Receive(const core::KeyEvent& event) override;
+    void Receive(const core::MouseEvent& event) override;
+    void Dispatch(core::KeyEvent& event);
+    void Dispatch(core::MouseEvent& event);
 
-    InputDevices* devices_ = nullptr;
-    std::unique_ptr<InputReader> reader_;
+    core::InputDevices* devices_ = nullptr;
+    std::unique_ptr<core::InputReader> reader_;
     bool registered_ = false;
     std::vector<Event> gathered_;
     std::vector<Event> dispatching_;
-    std::vector<KeyListener*> keyListeners_;
-    std::vector<MouseListener*> mouseListeners_;
-    std::vector<MouseMotionListener*> motionListeners_;
+    std::vector<core::KeyListener*> keyListeners_;
+    std::vector<core::MouseListener*> mouseListeners_;
+    std::vector<core::MouseMotionListener*> motionListeners_;
 };
 
 }  // namespace gui

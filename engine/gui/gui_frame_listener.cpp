@@ -16,9 +16,9 @@ CEGUI::GUIContext& Context() {
 
 CEGUI::MouseButton GuiButtonOf(int buttonId) {
     switch (buttonId) {
-        case kSecondButton: return CEGUI::RightButton;
-        case kThirdButton: return CEGUI::MiddleButton;
-        case kFourthButton: return CEGUI::X1Button;
+        case core::kSecondButton: return CEGUI::RightButton;
+        case core::kThirdButton: return CEGUI::MiddleButton;
+        case core::kFourthButton: return CEGUI::X1Button;
         default: return CEGUI::LeftButton;
     }
 }
@@ -35,11 +35,11 @@ bool GuiFrameListener::frameEnded(const Ogre::FrameEvent&) {
     return !shutdownRequested_;
 }
 
-void GuiFrameListener::keyClicked(KeyEvent& event) {
+void GuiFrameListener::keyClicked(core::KeyEvent& event) {
     event.consume();
 }
 
-void GuiFrameListener::keyPressed(KeyEvent& event) {
+void GuiFrameListener::keyPressed(core::KeyEvent& event) {
     if (event.key() == kEscapeKey) {
         shutdownRequested_ = true;
     } else {
@@ -49,28 +49,28 @@ void GuiFrameListener::keyPressed(KeyEvent& event) {
     event.consume();
 }
 
-void GuiFrameListener::keyReleased(KeyEvent& event) {
+void GuiFrameListener::keyReleased(core::KeyEvent& event) {
     Context().injectKeyUp(static_cast<CEGUI::Key::Scan>(event.key()));
     event.consume();
 }
 
-void GuiFrameListener::mouseMoved(MouseEvent& event) {
+void GuiFrameListener::mouseMoved(core::MouseEvent& event) {
     // Movement arrives as a fraction of the window; the GUI counts pixels.
     const CEGUI::Sizef& display = renderer_.getDisplaySize();
     Context().injectMouseMove(event.relX() * display.d_width, event.relY() * display.d_height);
     event.consume();
 }
 
-void GuiFrameListener::mouseDragged(MouseEvent& event) {
+void GuiFrameListener::mouseDragged(core::MouseEvent& event) {
     mouseMoved(event);
 }
 
-void GuiFrameListener::mousePressed(MouseEvent& event) {
+void GuiFrameListener::mousePressed(core::MouseEvent& event) {
     Context().injectMouseButtonDown(GuiButtonOf(event.buttonId()));
     event.consume();
 }
 
-void GuiFrameListener::mouseReleased(MouseEvent& event) {
+void GuiFrameListener::mouseReleased(core::MouseEvent& event) {
     Context().injectMouseButtonUp(GuiButtonOf(event.buttonId()));
     event.consume();
 }

@@ -9,21 +9,21 @@ class OgreRenderer;
 
 namespace gui {
 
-class GuiFrameListener : public InputListener, public MouseMotionListener, public MouseListener {
+class GuiFrameListener : public InputListener, public core::MouseMotionListener, public core::MouseListener {
 public:
     GuiFrameListener(Ogre::RenderWindow& window, Ogre::Camera* camera, CEGUI::OgreRenderer& renderer);
 
     // false from the frame that handles the first Escape press on, for good.
     bool frameEnded(const Ogre::FrameEvent& event) override;
 
-    void keyClicked(KeyEvent& event) override;
-    void keyPressed(KeyEvent& event) override;
-    void keyReleased(KeyEvent& event) override;
-    void mouseMoved(MouseEvent& event) override;
-    void mouseDragged(MouseEvent& event) override;
-    void mouseClicked(MouseEvent&) override {}
-    void mousePressed(MouseEvent& event) override;
-    void mouseReleased(MouseEvent& event) override;
+    void keyClicked(core::KeyEvent& event) override;
+    void keyPressed(core::KeyEvent& event) override;
+    void keyReleased(core::KeyEvent& event) override;
+    void mouseMoved(core::MouseEvent& event) override;
+    void mouseDragged(core::MouseEvent& event) override;
+    void mouseClicked(core::MouseEvent&) override {}
+    void mousePressed(core::MouseEvent& event) override;
+    void mouseReleased(core::MouseEvent& event) override;
 
 private:
     CEGUI::OgreRenderer& renderer_;

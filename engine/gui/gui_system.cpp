@@ -44,7 +44,7 @@ void UseResourceGroups() {
 
 // The cursor starts under the system pointer; from then on it follows the pointer's movement.
 void PlaceCursorAtPointer(Ogre::RenderWindow& window) {
-    PointerPosition pointer = InputDevicesOf(window).SettledPointer();
+    core::PointerPosition pointer = core::InputDevicesOf(window).SettledPointer();
     Context().injectMousePosition(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
 }
 
@@ -122,6 +122,11 @@ float CursorX() {
 float CursorY() {
     RequireGui();
     return Context().getMouseCursor().getPosition().d_y;
+}
+
+DisplaySize RequireDisplaySize() {
+    const CEGUI::Sizef& display = RequireGui().renderer->getDisplaySize();
+    return DisplaySize{display.d_width, display.d_height};
 }
 
 }  // namespace gui

@@ -38,4 +38,11 @@ GuiObjects& RequireGui();
 float CursorX();
 float CursorY();
 
+// The size in pixels of the display the GUI draws on, which screen points are measured in.
+struct DisplaySize {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+DisplaySize RequireDisplaySize();
+
 }  // namespace gui

@@ -14,7 +14,7 @@ InputListener::InputListener(Ogre::RenderWindow& window, Ogre::Camera*, bool buf
         eventProcessor_->addKeyListener(this);
         inputReader_ = &eventProcessor_->getInputReader();
     } else {
-        ownReader_ = std::make_unique<InputReader>(InputDevicesOf(window));
+        ownReader_ = std::make_unique<core::InputReader>(core::InputDevicesOf(window));
         inputReader_ = ownReader_.get();
     }
 }

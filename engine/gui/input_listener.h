@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/gui/event_processor.h"
-#include "engine/gui/input_events.h"
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_events.h"
+#include "engine/core/input_reader.h"
 
 namespace Ogre {
 class Camera;
@@ -17,7 +17,7 @@ class RenderWindow;
 
 namespace gui {
 
-class InputListener : public Ogre::FrameListener, public KeyListener {
+class InputListener : public Ogre::FrameListener, public core::KeyListener {
 public:
     // The camera is not used; listeners that move one take it from here.
     InputListener(Ogre::RenderWindow& window, Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
@@ -29,9 +29,9 @@ public:
     bool frameStarted(const Ogre::FrameEvent& event) override;
     bool frameEnded(const Ogre::FrameEvent& event) override;
 
-    void keyClicked(KeyEvent&) override {}
-    void keyPressed(KeyEvent&) override {}
-    void keyReleased(KeyEvent&) override {}
+    void keyClicked(core::KeyEvent&) override {}
+    void keyPressed(core::KeyEvent&) override {}
+    void keyReleased(core::KeyEvent&) override {}
 
 protected:
     bool BufferedInput() const { return bufferedKeys_ || bufferedMouse_; }
@@ -43,8 +43,8 @@ private:
     bool bufferedKeys_;
     bool bufferedMouse_;
     std::unique_ptr<EventProcessor> eventProcessor_;
-    std::unique_ptr<InputReader> ownReader_;
-    InputReader* inputReader_ = nullptr;
+    std::unique_ptr<core::InputReader> ownReader_;
+    core::InputReader* inputReader_ = nullptr;
 };
 
 }  // namespace gui

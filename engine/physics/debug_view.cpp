@@ -4,7 +4,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include "engine/content/line3d.h"
+#include "engine/core/line3d.h"
 #include "engine/physics/newton/world.h"
 
 namespace physics {
@@ -25,7 +25,7 @@ DebugView::~DebugView() {
 
 void DebugView::Rebuild(const newton::World& world) {
     Hide();
-    lines_ = new content::Line3D();
+    lines_ = new core::Line3D();
     bool anyLine = false;
     world.ForEachBody([&](newton::Body& body) {
         body.ForEachPolygon([&](int vertexCount, const Ogre::Vector3* vertices) {

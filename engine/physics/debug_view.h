@@ -5,7 +5,7 @@ namespace Ogre {
 class SceneManager;
 class SceneNode;
 }
-namespace content {
+namespace core {
 class Line3D;
 }
 namespace newton {
@@ -33,7 +33,7 @@ private:
     Ogre::SceneNode& FoundOrMadeNode();
 
     Ogre::SceneManager& sceneManager_;
-    content::Line3D* lines_ = nullptr;
+    core::Line3D* lines_ = nullptr;
 };
 
 }  // namespace physics

@@ -1,7 +1,7 @@
 // The physics frame listener: the statistics listener with the debug view held on F3.
 #include "engine/physics/physics_frame_listener.h"
 
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_reader.h"
 #include "engine/physics/physics_world.h"
 
 namespace physics {

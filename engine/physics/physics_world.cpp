@@ -54,4 +54,12 @@ CollisionCollector& RequireCollector() {
     return *Newest().collector;
 }
 
+void StepWorld(PhysicsWorld& world, float timeStep) {
+    world.newtonWorld.Update(timeStep);
+}
+
+void SetWorldSize(PhysicsWorld& world, const Ogre::Vector3& minimum, const Ogre::Vector3& maximum) {
+    world.newtonWorld.SetSize(minimum, maximum);
+}
+
 }  // namespace physics

@@ -46,4 +46,10 @@ int InitPhysics(Ogre::Camera* camera);
 PhysicsWorld& RequireWorld();
 CollisionCollector& RequireCollector();
 
+// One step of exactly `timeStep` seconds: force callbacks, collisions with their contact callbacks,
+// solving, then transform callbacks.
+void StepWorld(PhysicsWorld& world, float timeStep);
+// Bodies that lie wholly outside the box are frozen; the world is unbounded until this is called.
+void SetWorldSize(PhysicsWorld& world, const Ogre::Vector3& minimum, const Ogre::Vector3& maximum);
+
 }  // namespace physics

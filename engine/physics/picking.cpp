@@ -1,11 +1,9 @@
 // Picks cast a segment through the world and keep the nearest body in the one pick result.
 #include "engine/physics/picking.h"
 
-#include <CEGUI/RendererModules/Ogre/Renderer.h>
 #include <OgreCamera.h>
 #include <OgreRay.h>
 
-#include "engine/gui/gui_system.h"
 #include "engine/physics/physics_world.h"
 #include "platform/runtime_error.h"
 
@@ -59,9 +57,9 @@ const PickHit* NearestHit(const std::vector<PickHit>& hits) {
     return nearest;
 }
 
-bool CameraPick(PhysicsWorld& world, const Ogre::Camera& camera, float screenX, float screenY) {
-    const CEGUI::Sizef& display = gui::RequireGui().renderer->getDisplaySize();
-    Ogre::Ray ray = camera.getCameraToViewportRay(screenX / display.d_width, screenY / display.d_height);
+bool CameraPick(PhysicsWorld& world, const Ogre::Camera& camera, float screenX, float screenY, float displayWidth,
+                float displayHeight) {
+    Ogre::Ray ray = camera.getCameraToViewportRay(screenX / displayWidth, screenY / displayHeight);
     return Pick(world, ray.getOrigin(), ray.getDirection() * kCameraPickReach);
 }
 

@@ -34,8 +34,9 @@ std::vector<PickHit> CastSegment(PhysicsWorld& world, const Ogre::Vector3& start
 // The hit with the smallest parameter (the earliest of equals); null when there is none.
 const PickHit* NearestHit(const std::vector<PickHit>& hits);
 
-// Casts 100 units from the camera through the screen point (pixels of the GUI's display).
-bool CameraPick(PhysicsWorld& world, const Ogre::Camera& camera, float screenX, float screenY);
+// Casts 100 units from the camera through the screen point, in pixels of a display of the given size.
+bool CameraPick(PhysicsWorld& world, const Ogre::Camera& camera, float screenX, float screenY, float displayWidth,
+                float displayHeight);
 // Casts from `start` along `vector`; the point found is start + parameter x vector. `length`
 // must not be 0 (a run-time error, and the pick result stays as it was).
 bool LinePick(PhysicsWorld& world, const Ogre::Vector3& start, const Ogre::Vector3& vector, float length);

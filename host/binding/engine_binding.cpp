@@ -12,9 +12,8 @@ EngineFunctions& Engine() {
 
 void BindEngineFrom(HMODULE module) {
     EngineFunctions& engine = Engine();
-#define HOST_ENGINE_FUNCTION(Result, Name, Parameters) HOST_BIND_SLOT(engine.Name, module, Result, Name, Parameters)
-#include "host/binding/engine_functions.h"
-#undef HOST_ENGINE_FUNCTION
+#define QUILLON_EXPORT(Result, Name, Parameters) HOST_BIND_SLOT(engine.Name, module, Result, Name, Parameters)
+#include "quillon.h"
 }
 
 int BindEngine() {

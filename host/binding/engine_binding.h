@@ -1,4 +1,4 @@
-// The host's 156 slots for the engine library's functions, and the binder that fills them by name.
+// The host's slots for the engine library's functions, and the binder that fills them by name.
 #pragma once
 
 #include <cstddef>
@@ -10,19 +10,16 @@
 
 namespace binding {
 
-// One slot per engine function, each typed as the host calls it; every slot holds the stub of
-// uninitialized_function.h until BindEngine finds its name.
+// One slot per engine function, typed as the library's own list declares it; every slot holds the
+// stub of uninitialized_function.h until BindEngine finds its name.
 struct EngineFunctions {
-#define HOST_ENGINE_FUNCTION(Result, Name, Parameters) \
-    Result(*Name) Parameters = Uninitialized<Result(*) Parameters>();
-#include "host/binding/engine_functions.h"
-#undef HOST_ENGINE_FUNCTION
+#define QUILLON_EXPORT(Result, Name, Parameters) Result(*Name) Parameters = Uninitialized<Result(*) Parameters>();
+#include "quillon.h"
 };
 
 inline constexpr std::size_t kEngineFunctionCount = 0
-#define HOST_ENGINE_FUNCTION(Result, Name, Parameters) +1
-#include "host/binding/engine_functions.h"
-#undef HOST_ENGINE_FUNCTION
+#define QUILLON_EXPORT(Result, Name, Parameters) +1
+#include "quillon.h"
     ;
 
 // The process's slots.

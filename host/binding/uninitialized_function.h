@@ -22,4 +22,10 @@ constexpr Function Uninitialized() {
     return &UninitializedStub<Function>::Call;
 }
 
+// False while the slot still holds the stub.
+template <class Function>
+bool IsBound(Function slot) {
+    return slot != Uninitialized<Function>();
+}
+
 }  // namespace binding

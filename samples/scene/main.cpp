@@ -16,41 +16,42 @@
 #include <cstring>
 #include <string>
 
+#include "platform/decorated_exports.h"
 #include "platform/windows_loader.h"
 #include "samples/common/run_options.h"
 #include "quillon.h"
 
 namespace {
 
-// The functions this host uses, bound by their decorated names.
+// The functions this host uses, typed as quillon.h declares them and bound by their decorated names.
 struct Quillon {
-    int32_t (*InitOgre)();
-    void (*CreateSceneMan)();
-    EngineHandle (*InitCamera)();
-    int32_t (*Render3D)();
-    void (*AmbientLight)(float, float, float);
-    void (*SetShadowType)(int32_t);
-    void (*SetFog)(float, float, float, float, float, float);
-    int32_t (*SaveScreenshot)(const char*);
-    void (*CreatePlane)(float, float, const char*);
-    EngineHandle (*CreateSceneNode)(const char*);
-    EngineHandle (*CreateEntity)(const char*, const char*);
-    void (*AttachObject)(EngineHandle, EngineHandle);
-    void (*PositionNode)(EngineHandle, float, float, float);
-    void (*NodeScale)(EngineHandle, float, float, float);
-    void (*NodeYaw)(EngineHandle, float);
-    void (*EntitySetMaterial)(EngineHandle, const char*);
-    void (*EntityCastShadows)(EngineHandle, int32_t);
-    EngineHandle (*CreateOmniLight)(const char*);
-    void (*PositionLight)(EngineHandle, float, float, float);
-    void (*LightDiffuse)(EngineHandle, float, float, float);
-    void (*LightSpecular)(EngineHandle, float, float, float);
-    void (*PositionCamera)(EngineHandle, float, float, float);
-    void (*CameraLookAt)(EngineHandle, float, float, float);
-    void (*LoadScene)(const char*);
-    void (*UpdateAnims)(float);
-    EngineHandle (*CreateParticleSystem)(const char*, const char*);
-    void (*AttachParticleSystem)(EngineHandle, EngineHandle);
+    decltype(&::InitOgre) InitOgre;
+    decltype(&::CreateSceneMan) CreateSceneMan;
+    decltype(&::InitCamera) InitCamera;
+    decltype(&::Render3D) Render3D;
+    decltype(&::AmbientLight) AmbientLight;
+    decltype(&::SetShadowType) SetShadowType;
+    decltype(&::SetFog) SetFog;
+    decltype(&::SaveScreenshot) SaveScreenshot;
+    decltype(&::CreatePlane) CreatePlane;
+    decltype(&::CreateSceneNode) CreateSceneNode;
+    decltype(&::CreateEntity) CreateEntity;
+    decltype(&::AttachObject) AttachObject;
+    decltype(&::PositionNode) PositionNode;
+    decltype(&::NodeScale) NodeScale;
+    decltype(&::NodeYaw) NodeYaw;
+    decltype(&::EntitySetMaterial) EntitySetMaterial;
+    decltype(&::EntityCastShadows) EntityCastShadows;
+    decltype(&::CreateOmniLight) CreateOmniLight;
+    decltype(&::PositionLight) PositionLight;
+    decltype(&::LightDiffuse) LightDiffuse;
+    decltype(&::LightSpecular) LightSpecular;
+    decltype(&::PositionCamera) PositionCamera;
+    decltype(&::CameraLookAt) CameraLookAt;
+    decltype(&::LoadScene) LoadScene;
+    decltype(&::UpdateAnims) UpdateAnims;
+    decltype(&::CreateParticleSystem) CreateParticleSystem;
+    decltype(&::AttachParticleSystem) AttachParticleSystem;
 };
 
 template <class Function>
@@ -60,29 +61,25 @@ bool Bind(HMODULE library, const char* decoratedName, Function& slot) {
     return slot != nullptr;
 }
 
+// Binds q.Name under the decorated name that its declaration in quillon.h gives it.
+#define BIND(Name) \
+    Bind(library, platform::Decorate(#Name, platform::ArgumentBytes(static_cast<decltype(&::Name)>(nullptr))).text, q.Name)
+
 bool BindAll(Quillon& q) {
     HMODULE library = LoadLibraryA("Quillon.dll");
     if (library == nullptr) {
         std::fprintf(stderr, "cannot load libQuillon.so beside the program\n");
         return false;
     }
-    return Bind(library, "_InitOgre@0", q.InitOgre) & Bind(library, "_CreateSceneMan@0", q.CreateSceneMan) &
-           Bind(library, "_InitCamera@0", q.InitCamera) & Bind(library, "_Render3D@0", q.Render3D) &
-           Bind(library, "_AmbientLight@12", q.AmbientLight) & Bind(library, "_SetShadowType@4", q.SetShadowType) &
-           Bind(library, "_SetFog@24", q.SetFog) & Bind(library, "_EntityCastShadows@8", q.EntityCastShadows) &
-           Bind(library, "_SaveScreenshot@4", q.SaveScreenshot) & Bind(library, "_CreatePlane@12", q.CreatePlane) &
-           Bind(library, "_CreateSceneNode@4", q.CreateSceneNode) &
-           Bind(library, "_CreateEntity@8", q.CreateEntity) & Bind(library, "_AttachObject@8", q.AttachObject) &
-           Bind(library, "_PositionNode@16", q.PositionNode) & Bind(library, "_NodeScale@16", q.NodeScale) &
-           Bind(library, "_NodeYaw@8", q.NodeYaw) & Bind(library, "_EntitySetMaterial@8", q.EntitySetMaterial) &
-           Bind(library, "_CreateOmniLight@4", q.CreateOmniLight) &
-           Bind(library, "_PositionLight@16", q.PositionLight) & Bind(library, "_LightDiffuse@16", q.LightDiffuse) &
-           Bind(library, "_LightSpecular@16", q.LightSpecular) &
-           Bind(library, "_PositionCamera@16", q.PositionCamera) & Bind(library, "_CameraLookAt@16", q.CameraLookAt) &
-           Bind(library, "_LoadScene@4", q.LoadScene) & Bind(library, "_UpdateAnims@4", q.UpdateAnims) &
-           Bind(library, "_CreateParticleSystem@8", q.CreateParticleSystem) &
-           Bind(library, "_AttachParticleSystem@8", q.AttachParticleSystem);
+    return BIND(InitOgre) & BIND(CreateSceneMan) & BIND(InitCamera) & BIND(Render3D) & BIND(AmbientLight) &
+           BIND(SetShadowType) & BIND(SetFog) & BIND(EntityCastShadows) & BIND(SaveScreenshot) &
+           BIND(CreatePlane) & BIND(CreateSceneNode) & BIND(CreateEntity) & BIND(AttachObject) &
+           BIND(PositionNode) & BIND(NodeScale) & BIND(NodeYaw) & BIND(EntitySetMaterial) & BIND(CreateOmniLight) &
+           BIND(PositionLight) & BIND(LightDiffuse) & BIND(LightSpecular) & BIND(PositionCamera) &
+           BIND(CameraLookAt) & BIND(LoadScene) & BIND(UpdateAnims) & BIND(CreateParticleSystem) &
+           BIND(AttachParticleSystem);
 }
+#undef BIND
 
 constexpr int kTextureModulativeShadows = 1;
 

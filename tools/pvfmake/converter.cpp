@@ -23,15 +23,11 @@ bool BindVideoLibrary() {
     HMODULE library = LoadLibraryA("Quillon2.dll");
     if (library == nullptr) return true;
     platform::PrintLine("Initing");
-    VideoEntries& video = Video();
-    if (!BindVideoEntry(library, "_AviLength@0", video.AviLength)) {
+    BindVideoEntries(library);
+    if (!binding::IsBound(Video().AviLength)) {
         ShowMessage(kApplicationTitle, "Unable to bind avi portion of Quillon. Re-install.");
     }
-    BindVideoEntry(library, "_AviWidth@0", video.AviWidth);
-    BindVideoEntry(library, "_AviHeight@0", video.AviHeight);
-    BindVideoEntry(library, "_InitAvi@0", video.InitAvi);
-    BindVideoEntry(library, "_OpenAvi@4", video.OpenAvi);
-    return BindVideoEntry(library, "_GrabFrame@4", video.GrabFrame);
+    return binding::IsBound(Video().GrabFrame);
 }
 
 // A missing file and a file that is no readable video call for different fixes, so they read differently.

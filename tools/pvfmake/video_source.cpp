@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "host/binding/slot_binding.h"
 #include "platform/console.h"
 #include "tools/pvfmake/display_2d.h"
 #include "tools/pvfmake/pvf_format.h"
@@ -24,6 +25,13 @@ int DisplayHeight() { return Display2D::Current() != nullptr ? Display2D::Curren
 VideoEntries& Video() {
     static VideoEntries entries;
     return entries;
+}
+
+void BindVideoEntries(HMODULE module) {
+    VideoEntries& video = Video();
+#define QUILLON_EXPORT(Result, Name, Parameters)
+#define QUILLON_VIDEO_EXPORT(Result, Name, Parameters) HOST_BIND_SLOT(video.Name, module, Result, Name, Parameters)
+#include "quillon.h"
 }
 
 namespace VideoSource {

@@ -7,29 +7,23 @@
 
 #include "host/binding/uninitialized_function.h"
 #include "platform/windows_loader.h"
+#include "quillon.h"
 
 namespace pvf {
 
-// The six entries looked up in the video library; each holds the uninitialized stub until bound.
+// The video library's entries, from its own list in quillon.h; each holds the uninitialized stub until
+// bound.
 struct VideoEntries {
-    std::int32_t (*AviLength)() = binding::Uninitialized<std::int32_t (*)()>();
-    std::int32_t (*AviWidth)() = binding::Uninitialized<std::int32_t (*)()>();
-    std::int32_t (*AviHeight)() = binding::Uninitialized<std::int32_t (*)()>();
-    void (*InitAvi)() = binding::Uninitialized<void (*)()>();
-    std::int32_t (*OpenAvi)(const char*) = binding::Uninitialized<std::int32_t (*)(const char*)>();
-    const std::uint8_t* (*GrabFrame)(std::int32_t) = binding::Uninitialized<const std::uint8_t* (*)(std::int32_t)>();
+#define QUILLON_EXPORT(Result, Name, Parameters)
+#define QUILLON_VIDEO_EXPORT(Result, Name, Parameters) \
+    Result(*Name) Parameters = binding::Uninitialized<Result(*) Parameters>();
+#include "quillon.h"
 };
 
 VideoEntries& Video();
 
-// Binds one entry by its decorated name; false (the entry keeps its stub) when the module lacks it.
-template <class Function>
-bool BindVideoEntry(HMODULE module, const char* decoratedName, Function& entry) {
-    FARPROC found = GetProcAddress(module, decoratedName);
-    if (found == nullptr) return false;
-    entry = reinterpret_cast<Function>(found);
-    return true;
-}
+// Looks every entry up in `module` by its decorated name; an entry the module lacks keeps the stub.
+void BindVideoEntries(HMODULE module);
 
 namespace VideoSource {
 

@@ -1,9 +1,13 @@
-// The engine binding against a library that lacks most names and has one under another decoration.
+// The engine binding against a probe library that lacks most names and has one under another
+// decoration, and against the engine library built here.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/binding/engine_binding.h"
+#include "platform/decorated_exports.h"
 
 namespace {
 
@@ -16,7 +20,25 @@ void ExpectUninitialized(const std::function<void()>& call, const char* what) {
     }
 }
 
-TEST(EngineBinding, TheHostKnows156Names) { EXPECT_EQ(binding::kEngineFunctionCount, 156u); }
+TEST(EngineBinding, TheHostKnows167Names) { EXPECT_EQ(binding::kEngineFunctionCount, 167u); }
+
+// The slots and the library's table come from the same list, so the library built here fills every
+// slot and has no name without one; a slot whose decorated name came out wrong would keep the stub.
+TEST(EngineBinding, TheEngineLibraryFillsEverySlot) {
+    HMODULE library = LoadLibraryA("Quillon.dll");
+    ASSERT_NE(library, nullptr);
+    binding::BindEngineFrom(library);
+    binding::EngineFunctions& engine = binding::Engine();
+    std::vector<std::string> unbound;
+#define QUILLON_EXPORT(Result, Name, Parameters) \
+    if (!binding::IsBound(engine.Name)) unbound.push_back(#Name);
+#include "quillon.h"
+    EXPECT_EQ(unbound, std::vector<std::string>{});
+
+    auto published = reinterpret_cast<const DecoratedExportTable* (*)()>(dlsym(library, PLATFORM_DECORATED_EXPORTS_SYMBOL));
+    ASSERT_NE(published, nullptr);
+    EXPECT_EQ(published()->count, binding::kEngineFunctionCount);
+}
 
 TEST(EngineBinding, EverySlotRaisesTheStubsErrorUntilBound) {
     binding::EngineFunctions unbound;

@@ -90,18 +90,16 @@ void FakeEngineAnswer(const char* name, double value) { State().answers[name].pu
 
 namespace {
 
-#define HOST_ENGINE_FUNCTION(Result, Name, Parameters)                                                    \
+#define QUILLON_EXPORT(Result, Name, Parameters)                                                          \
     DecoratedExport{platform::kDecoratedNameOf<&Recorder<#Name, Result(*) Parameters>::Call, #Name>.text, \
                     reinterpret_cast<DecoratedAddress>(&Recorder<#Name, Result(*) Parameters>::Call)},
 
 const DecoratedExport kExports[] = {
-#include "host/binding/engine_functions.h"
+#include "quillon.h"
     PLATFORM_DECORATED_EXPORT(FakeEngineCalls),
     PLATFORM_DECORATED_EXPORT(FakeEngineForget),
     PLATFORM_DECORATED_EXPORT(FakeEngineAnswer),
 };
-
-#undef HOST_ENGINE_FUNCTION
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "engine/gui/input_devices.h"
+#include "engine/core/input_devices.h"
 
-namespace gui {
+namespace core {
 
 class InputReader {
 public:
@@ -33,11 +33,11 @@ private:
     int relY_ = 0;
 };
 
-}  // namespace gui
+}  // namespace core
 
-namespace gui {
+namespace core {
 
 // The reader that start-up made for the host's polling, or a run-time error before start-up.
 InputReader& RequireUnbufferedInput();
 
-}  // namespace gui
+}  // namespace core

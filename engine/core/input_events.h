@@ -1,7 +1,7 @@
 // Buffered key and mouse events, and the listeners that an event processor hands them to.
 #pragma once
 
-namespace gui {
+namespace core {
 
 // Mouse buttons travel as one bit each, the first button at 16, as the engine's listeners have always
 // counted them; 0 means no button.
@@ -95,4 +95,4 @@ public:
     virtual void Receive(const MouseEvent& event) = 0;
 };
 
-}  // namespace gui
+}  // namespace core

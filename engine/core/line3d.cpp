@@ -1,5 +1,5 @@
 // Line list geometry for the engine: one position-only vertex buffer, no indices.
-#include "engine/content/line3d.h"
+#include "engine/core/line3d.h"
 
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace content {
+namespace core {
 
 Line3D::Line3D() {
     mRenderOp.vertexData = new Ogre::VertexData();
@@ -65,4 +65,4 @@ Ogre::Real Line3D::getBoundingRadius() const {
     return std::sqrt(std::max(mBox.getMinimum().squaredLength(), mBox.getMaximum().squaredLength()));
 }
 
-}  // namespace content
+}  // namespace core

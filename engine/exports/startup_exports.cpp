@@ -1,4 +1,4 @@
-// Exports of engine start-up, the render window and frame rendering.
+// Exports of engine start-up (both steps), the render window and frame rendering.
 #include "engine/core/camera.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/frame.h"
@@ -15,6 +15,10 @@ using exports::GuardedOr;
 
 int32_t InitOgre(void) {
     return GuardedOr(__func__, -1, [] { return core::StartEngine(); });
+}
+
+void InitOgre2(void) {
+    Guarded(__func__, [] { core::EnsureCurrentSceneManager(); });
 }
 
 void CreateSceneMan(void) {

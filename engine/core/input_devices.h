@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/gui/input_events.h"
+#include "engine/core/input_events.h"
 
 namespace Ogre {
 class RenderWindow;
@@ -20,7 +20,7 @@ namespace OIS {
 class InputManager;
 }
 
-namespace gui {
+namespace core {
 
 // Movement gathered for one reader since it last took it.
 struct PendingMotion {
@@ -84,4 +84,4 @@ private:
 // The devices of `window`, opened on first use.
 InputDevices& InputDevicesOf(Ogre::RenderWindow& window);
 
-}  // namespace gui
+}  // namespace core

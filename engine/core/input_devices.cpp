@@ -1,5 +1,5 @@
 // One OIS input manager per render window.
-#include "engine/gui/input_devices.h"
+#include "engine/core/input_devices.h"
 
 #include <OIS.h>
 #include <OgreRenderWindow.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace gui {
+namespace core {
 
 InputDevices::InputDevices(Ogre::RenderWindow& window) : window_(window) {
     std::size_t handle = 0;
@@ -135,4 +135,4 @@ InputDevices& InputDevicesOf(Ogre::RenderWindow& window) {
     return *entry;
 }
 
-}  // namespace gui
+}  // namespace core

@@ -1,12 +1,12 @@
 // Snapshots of the shared devices, one per reader.
-#include "engine/gui/input_reader.h"
+#include "engine/core/input_reader.h"
 
 #include <OIS.h>
 
 #include "engine/core/engine_state.h"
 #include "platform/runtime_error.h"
 
-namespace gui {
+namespace core {
 
 InputReader::InputReader(InputDevices& devices) : devices_(devices) {
     devices_.AddMotionSink(&pending_);
@@ -41,4 +41,4 @@ InputReader& RequireUnbufferedInput() {
     return *core::State().unbufferedInput;
 }
 
-}  // namespace gui
+}  // namespace core

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace content {
+namespace core {
 
 // Points pair up into segments: 0-1, 2-3, and so on; an odd last point has no partner. The lines
 // are fixed by the first BuildLines; points appended later are never shown, so changing the lines
@@ -38,4 +38,4 @@ private:
     bool drawn_ = false;
 };
 
-}  // namespace content
+}  // namespace core

@@ -1,5 +1,5 @@
 // Line3D: segments from point pairs, fixed by the first build, drawn where their node puts them.
-#include "engine/content/line3d.h"
+#include "engine/core/line3d.h"
 
 #include <OgreRoot.h>
 #include <OgreSceneNode.h>
@@ -15,8 +15,8 @@ namespace {
 
 using Line3DTest = InternalEngineTest;
 
-std::unique_ptr<content::Line3D> LinesThrough(std::initializer_list<Ogre::Vector3> points) {
-    auto lines = std::make_unique<content::Line3D>();
+std::unique_ptr<core::Line3D> LinesThrough(std::initializer_list<Ogre::Vector3> points) {
+    auto lines = std::make_unique<core::Line3D>();
     for (const Ogre::Vector3& point : points) lines->appendPoint(point);
     lines->buildLines();
     return lines;
@@ -62,7 +62,7 @@ TEST_F(Line3DTest, TheFirstBuildFixesTheLines) {
 }
 
 TEST_F(Line3DTest, BuildingWithoutPointsWaitsForPoints) {
-    content::Line3D lines;
+    core::Line3D lines;
     lines.buildLines();
     EXPECT_EQ(lines.getBoundingRadius(), 0.0f);
     EXPECT_TRUE(lines.getBoundingBox().isNull());
