@@ -5,7 +5,6 @@
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
-#include <OgreParticleSystem.h>
 #include <OgreRenderTarget.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
