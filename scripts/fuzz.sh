@@ -23,7 +23,8 @@ run() {
     mkdir -p "$runs/corpus"
     echo "fuzzing $target for ${seconds}s"
     # The corpus comes first, so that what the run learns goes there and the seeds stay as they are.
-    (cd "$runs" && "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    # The targets' own printing is closed off; libFuzzer and the sanitizers still report into the log.
+    (cd "$runs" && "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -close_fd_mask=3 \
         -artifact_prefix=./ corpus "$seeds" < /dev/null) > "$runs/$target.log" 2>&1 \
         || { tail -40 "$runs/$target.log"; echo "$target found a fault; its input is in $runs/"; return 1; }
     grep -o 'stat::average_exec_per_sec: *[0-9]*' "$runs/$target.log" | sed "s/.*: */  executions per second: /"

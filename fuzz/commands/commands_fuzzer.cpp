@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TheEngine()->Forget();  // the call log would otherwise grow for the whole run
-    fuzz_support::ForgetHostObjects();
     host::ScriptGlue& glue = host::ProcessGlue();
     glue.Start();
     glue.RegisterWriteText();
@@ -38,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string_view(reinterpret_cast<const char*>(data), size)))) {
         glue.Execute();  // a refused call is a Lua error inside its pcall, which the script steps over
     }
+    fuzz_support::ForgetHostObjects();
     return 0;
 }

@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Harness& harness = *TheHarness();
     harness.engine.Forget();  // the call log would otherwise grow for the whole run
-    fuzz_support::ForgetHostObjects();
     try {
         harness.loader.Load(harness.file.Hold(data, size));
     } catch (const platform::RuntimeError&) {
         // Refusing a damaged description with a run-time error is the loader's correct answer.
     }
+    fuzz_support::ForgetHostObjects();
     return 0;
 }
