@@ -2,18 +2,15 @@
 // model lists or raise a run-time error, never touch memory it does not own.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "fuzz/support/fuzz_support.h"
 #include "host/b3d/b3d_reader.h"
 #include "platform/runtime_error.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The dump is exercised but not wanted on the terminal.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::perror("/dev/null");
-    }
+    fuzz_support::SilenceStandardOutput();  // the dump is exercised but not wanted on the terminal
     return 0;
 }
 

@@ -161,16 +161,19 @@ void ReadTriangles(const DumpPrinter& dump) {
     ReadInt();  // The brush id is not kept.
     ModelLists& model = Model();
     ReadCountedRecords(dump, {" Triangles", "***** Illegal Number Of Triangles *****"}, 12, model.triangleCount,
-                       model.triangles, [](FieldCursor& fields) {
+                       model.triangles, [&model](FieldCursor& fields) {
                            B3DTriangle triangle;
                            for (std::int32_t& vertex : triangle.vertices) {
                                vertex = fields.Int();
                            }
+                           triangle.meshFirstVertex = model.meshFirstVertex;
                            return triangle;
                        });
 }
 
 void ReadMesh(const DumpPrinter& dump) {
+    // The mesh's vertex chunk comes after this header, so its vertices start at the end of the list.
+    Model().meshFirstVertex = static_cast<std::int32_t>(Model().vertices.size());
     const std::int32_t brushId = ReadInt();
     dump.Line("Brush:" + std::to_string(brushId));
 }

@@ -17,6 +17,7 @@ void ModelLists::Clear() {
     vertexCount = 0;
     triangleCount = 0;
     weightCount = 0;
+    meshFirstVertex = 0;
 }
 
 ModelLists& Model() {

@@ -25,6 +25,9 @@ struct ModelLists {
     std::int32_t triangleCount = 0;
     std::int32_t weightCount = 0;
 
+    // Where the vertices of the mesh read last start in `vertices`.
+    std::int32_t meshFirstVertex = 0;
+
     void Clear();
 };
 

@@ -43,6 +43,8 @@ struct B3DVertex {
 
 struct B3DTriangle {
     std::array<std::int32_t, 3> vertices{};
+    // Where the triangle's mesh starts in the vertex list: its vertex numbers count from there.
+    std::int32_t meshFirstVertex = 0;
 };
 
 struct B3DBoneWeight {

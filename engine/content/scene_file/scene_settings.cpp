@@ -8,8 +8,13 @@
 #include <OgreViewport.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "engine/content/scene_file/skipped_steps.h"
 #include "engine/content/scene_file/xml_values.h"
+#include "platform/runtime_error.h"
 
 namespace content::scene_file {
 
@@ -30,8 +35,37 @@ void ApplyBackground(Ogre::RenderWindow* window, const TiXmlElement& element) {
     window->getViewport(0)->setBackgroundColour(ReadColour(element));
 }
 
+constexpr std::array kShadowTechniques = {
+    Ogre::SHADOWTYPE_NONE,
+    Ogre::SHADOWTYPE_STENCIL_MODULATIVE,
+    Ogre::SHADOWTYPE_STENCIL_ADDITIVE,
+    Ogre::SHADOWTYPE_TEXTURE_MODULATIVE,
+    Ogre::SHADOWTYPE_TEXTURE_ADDITIVE,
+    Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED,
+    Ogre::SHADOWTYPE_TEXTURE_MODULATIVE_INTEGRATED,
+};
+
+// The format stores the engine's technique as its number. Any other number would reach the engine as a
+// technique that does not exist; and stencil shadows ask the render system for its stencil buffer, which
+// a scene manager made while the engine has no render system cannot do.
+Ogre::ShadowTechnique ShadowTechniqueOf(Ogre::SceneManager& scene, const TiXmlElement& element) {
+    const int type = RequiredInt(element, "type");
+    const auto known = std::find(kShadowTechniques.begin(), kShadowTechniques.end(), type);
+    if (known == kShadowTechniques.end()) {
+        std::string numbers;
+        for (const Ogre::ShadowTechnique technique : kShadowTechniques)
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(technique);
+        throw platform::RuntimeError(Describe(element) + ": shadow technique " + std::to_string(type) +
+                                     " is none of the engine's (" + numbers + ")");
+    }
+    if ((*known & Ogre::SHADOWDETAILTYPE_STENCIL) != 0 && scene.getDestinationRenderSystem() == nullptr) {
+        throw platform::RuntimeError(Describe(element) + ": stencil shadows need the engine's render system");
+    }
+    return *known;
+}
+
 void ApplyShadows(Ogre::SceneManager& scene, const TiXmlElement& element) {
-    scene.setShadowTechnique(static_cast<Ogre::ShadowTechnique>(RequiredInt(element, "type")));
+    scene.setShadowTechnique(ShadowTechniqueOf(scene, element));
     scene.setShadowTextureSettings(static_cast<Ogre::uint16>(RequiredInt(element, "tex_size")),
                                    static_cast<Ogre::uint16>(RequiredInt(element, "tex_count")),
                                    kShadowTextureFormat);

@@ -206,10 +206,13 @@ TEST(B3DReader, EveryListReceivesItsRecords) {
     EXPECT_EQ(model.boneWeights[0].weight, 0.75f);
 }
 
-TEST(B3DReader, TwoMeshesShareOneVertexListAndTheLastCount) {
-    const std::string secondMesh =
-        Chunk("MESH", Int(-1) + Chunk("VRTS", Ints({0, 0, 0}) + Reals({2, 0, 0, 3, 0, 0})));
-    TempFile file("two_meshes.b3d", B3DFile(1, OneVertexMesh(1) + secondMesh));
+TEST(B3DReader, TwoMeshesShareOneVertexListAndTheLastCountAndTrianglesKnowWhereTheirMeshStarts) {
+    const std::string firstTriangles = Chunk("TRIS", Int(0) + Ints({0, 0, 0}));
+    const std::string firstMesh =
+        Chunk("MESH", Int(-1) + Chunk("VRTS", Ints({0, 0, 0}) + Reals({1, 0, 0})) + firstTriangles);
+    const std::string secondMesh = Chunk("MESH", Int(-1) + Chunk("VRTS", Ints({0, 0, 0}) + Reals({2, 0, 0, 3, 0, 0})) +
+                                                     Chunk("TRIS", Int(0) + Ints({0, 1, 1, 1, 0, 0})));
+    TempFile file("two_meshes.b3d", B3DFile(1, firstMesh + secondMesh));
     ReadB3DFile(file.Path(), false);
     const ModelLists& model = Model();
     ASSERT_EQ(model.vertices.size(), 3u);
@@ -217,6 +220,12 @@ TEST(B3DReader, TwoMeshesShareOneVertexListAndTheLastCount) {
     EXPECT_EQ(model.vertices[1].x, 2);
     EXPECT_EQ(model.vertices[2].x, 3);
     EXPECT_EQ(model.vertexCount, 2);
+    ASSERT_EQ(model.triangles.size(), 3u);
+    EXPECT_EQ(model.triangleCount, 2);
+    EXPECT_EQ(model.triangles[0].meshFirstVertex, 0);
+    EXPECT_EQ(model.triangles[1].meshFirstVertex, 1);
+    EXPECT_EQ(model.triangles[2].meshFirstVertex, 1);
+    EXPECT_EQ(model.triangles[1].vertices, (std::array<std::int32_t, 3>{0, 1, 1}));
 }
 
 TEST(B3DReader, ASecondReadEmptiesTheListsOfTheFirst) {

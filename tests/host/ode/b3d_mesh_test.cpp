@@ -11,6 +11,7 @@
 #include "host/b3d/b3d_reader.h"
 #include "host/b3d/model_lists.h"
 #include "host/ode/trimesh_from_b3d.h"
+#include "platform/runtime_error.h"
 
 namespace {
 
@@ -86,22 +87,54 @@ TEST_F(B3DMeshBuilder, FourVerticesAndTwoTrianglesFill64And24BytesAndPassCounts4
     EXPECT_EQ(Seen().indices, (std::vector<std::int32_t>{0, 3, 2, 0, 2, 1}));
 }
 
-TEST_F(B3DMeshBuilder, TheArraysGrowForALargerModelAndHoldEveryMeshOfAFile) {
+TEST_F(B3DMeshBuilder, AModelOfTwoMeshesBecomesOneMeshOfBothWithTheSecondMeshsIndicesOffset) {
     Read("triangle.b3d", Mesh({0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}));
     host::CreateTriMeshFromB3D(3, 1, 1, 1);
 
-    // Two meshes: the reader's counts name the last one only, the lists hold both.
+    // The second mesh numbers its vertices from 0 again; in the model they are 4 to 6.
     Read("two_meshes.b3d", Mesh({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {0, 1, 2, 1, 2, 3}) +
                                Mesh({5, 5, 5, 6, 6, 6, 7, 7, 7}, {0, 1, 2}));
-    ASSERT_EQ(b3d::Model().vertexCount, 3);
-    ASSERT_EQ(b3d::Model().vertices.size(), 7u);
-    SlotsToRead() = 7;
     Calls().clear();
     host::CreateTriMeshFromB3D(3, 1, 1, 1);
 
-    EXPECT_EQ(Calls(), "odeGeomTriMeshDataCreate;odeGeomTriMeshDataBuildSimple 40 3 3;odeCreateTriMesh 3 40;");
+    EXPECT_EQ(Calls(), "odeGeomTriMeshDataCreate;odeGeomTriMeshDataBuildSimple 40 7 9;odeCreateTriMesh 3 40;");
+    ASSERT_EQ(Seen().vertices.size(), 7u * 4);
     for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(Seen().vertices[4 * k + 1], static_cast<float>(k + 1)) << k;
+    EXPECT_EQ(Seen().indices, (std::vector<std::int32_t>{0, 1, 2, 1, 2, 3, 4, 5, 6}));
 }
+
+// A corner outside the model would have the wrapper read past the vertex array; inside the model but
+// past its own mesh it is a strange model, not an unsafe one, and is built as it stands.
+struct CornerCase {
+    const char* name;
+    std::vector<std::int32_t> firstMeshCorners;
+    std::vector<std::int32_t> secondMeshCorners;
+    bool refused;
+};
+
+class B3DMeshCorners : public B3DMeshBuilder, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(B3DMeshCorners, AreRefusedExactlyWhenTheyLeaveTheModel) {
+    Read("corners.b3d", Mesh({1, 1, 1, 2, 2, 2}, GetParam().firstMeshCorners) +
+                            Mesh({3, 3, 3, 4, 4, 4}, GetParam().secondMeshCorners));
+    if (GetParam().refused) {
+        EXPECT_THROW(host::CreateTriMeshFromB3D(3, 1, 1, 1), platform::RuntimeError);
+        EXPECT_EQ(Calls(), "");
+    } else {
+        host::CreateTriMeshFromB3D(3, 1, 1, 1);
+        EXPECT_EQ(Calls(), "odeGeomTriMeshDataCreate;odeGeomTriMeshDataBuildSimple 40 4 6;odeCreateTriMesh 3 40;");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    B3DMeshBuilder, B3DMeshCorners,
+    ::testing::Values(CornerCase{"LastVertexOfTheModel", {0, 1, 1}, {0, 1, 1}, false},
+                      CornerCase{"FirstMeshReachingIntoTheSecond", {0, 1, 3}, {0, 1, 1}, false},
+                      CornerCase{"SecondMeshOnePastTheModel", {0, 1, 1}, {0, 1, 2}, true},
+                      CornerCase{"FirstMeshPastTheModel", {0, 1, 4}, {0, 1, 1}, true},
+                      CornerCase{"Negative", {0, 1, 1}, {0, -1, 1}, true},
+                      CornerCase{"FarPastTheModel", {0, 1, 1}, {0, 1, 2147483647}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(B3DMeshBuilder, LaterCallsReuseTheSameArrays) {
     Read("square.b3d", Mesh({0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1}, {0, 3, 2, 0, 2, 1}));

@@ -95,6 +95,22 @@ TEST_F(SceneFileTest, ABrokenSettingIsLoggedAndTheOtherSettingsStillApply) {
     EXPECT_TRUE(Scene().hasEntity("Kept"));
 }
 
+TEST_F(SceneFileTest, AShadowTechniqueTheEngineDoesNotKnowIsLoggedAndLeavesShadowsOff) {
+    for (const char* type : {"19", "99", "-1", "2147483647"}) {
+        Load(std::string(R"(<oe_scene>
+            <sceneManager type="1" />
+            <shadowTechnique type=")") + type + R"(" tex_size="256" tex_count="1" />
+            <lightColor r="1" g="0" b="1" />
+        </oe_scene>)",
+             std::string("shadows") + type + ".osm");
+        EXPECT_TRUE(Has(Log(), std::string("<shadowTechnique> (line 3): shadow technique ") + type +
+                                   " is none of the engine's (0, 18, 17, 34, 33, 37, 38)"))
+            << type << "\n" << Log();
+        EXPECT_EQ(Scene().getShadowTechnique(), Ogre::SHADOWTYPE_NONE) << type;
+        EXPECT_EQ(Scene().getAmbientLight(), Ogre::ColourValue(1, 0, 1, 1)) << type;
+    }
+}
+
 TEST_F(SceneFileTest, ADuplicateNameSkipsTheSecondElement) {
     Load(R"(<oe_scene><entities>
         <entity name="Twin" filename="box.mesh"><position x="1" y="0" z="0" /></entity>
