@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${QUILLON_SKIP_INSTALL:-0}" != 1 ]; then bash scripts/install-deps.sh; fi
-bash scripts/build.sh
+bash scripts/build.sh -DQUILLON_WARNINGS_AS_ERRORS=ON
 bash scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-20}"
 ctest --test-dir build -j"$(nproc)" --output-on-failure
 bash scripts/hostile.sh

@@ -67,8 +67,8 @@ public:
         float cell = kFloorSize / kFloorQuads, half = kFloorSize / 2;
         for (int row = 0; row < kFloorQuads; ++row) {
             for (int column = 0; column < kFloorQuads; ++column) {
-                btVector3 a(-half + column * cell, 0, -half + row * cell), b = a + btVector3(cell, 0, 0),
-                    c = a + btVector3(cell, 0, cell), d = a + btVector3(0, 0, cell);
+                btVector3 a(-half + static_cast<float>(column) * cell, 0, -half + static_cast<float>(row) * cell),
+                    b = a + btVector3(cell, 0, 0), c = a + btVector3(cell, 0, cell), d = a + btVector3(0, 0, cell);
                 floorMesh_.addTriangle(a, d, c);
                 floorMesh_.addTriangle(a, c, b);
             }
@@ -90,7 +90,7 @@ public:
     void Step() { world_.stepSimulation(kStep, 0, kStep); }
 
 private:
-    btRigidBody& Add(float mass, btCollisionShape& shape, const btVector3& place, const btVector3& inertia = {}) {
+    btRigidBody& Add(float mass, btCollisionShape& shape, const btVector3& place, const btVector3& inertia = btVector3(0, 0, 0)) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
         info.m_startWorldTransform.setOrigin(place);
         auto& body = *bodies_.emplace_back(std::make_unique<btRigidBody>(info));
@@ -164,7 +164,8 @@ void CollectContacts() {
         for (int box = 0; box < kBoxes; ++box) {
             EngineHandle body = CreateBody(CollisionCube(1, 1, 1));
             BodyMass(body, 1, InertiaCube(1, 1, 1, 1));
-            PositionRotateBody(body, &unturned, BoxPlace(box).x() * 3, 0.5f, BoxPlace(box).z() * 3 + box / 100 * 3);
+            PositionRotateBody(body, &unturned, BoxPlace(box).x() * 3, 0.5f,
+                               BoxPlace(box).z() * 3 + static_cast<float>(box / 100 * 3));
             BodyGravity(body);
             BodyMaterial(body, boxMaterial);
         }

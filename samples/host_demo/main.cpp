@@ -105,7 +105,9 @@ void Run(const demo::Stage& stage, demo::Simulation& simulation, const samples::
 int main(int argc, char** argv) {
     samples::RunOptions options;
     bool useOde = false;
-    auto odeOption = [&useOde](int, char** argv, int& i) { return useOde = std::strcmp(argv[i], "--ode") == 0; };
+    auto odeOption = [&useOde](int, char** arguments, int& i) {
+        return useOde = std::strcmp(arguments[i], "--ode") == 0;
+    };
     if (!samples::ParseRunOptions(argc, argv, options, odeOption)) {
         std::fprintf(stderr, "usage: quillon_demo [--frames N] [--screenshot FILE] [--ode] [--no-dialog]\n");
         return 2;

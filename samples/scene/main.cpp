@@ -167,9 +167,9 @@ void RunSceneFile(const Quillon& q, const samples::RunOptions& options, const st
 int main(int argc, char** argv) {
     samples::RunOptions options;
     std::string sceneFile;  // a resource name such as "sample.osm"; empty: the built-in scene
-    auto sceneOption = [&sceneFile](int argc, char** argv, int& i) {
-        if (std::strcmp(argv[i], "--scene") != 0 || i + 1 >= argc) return false;
-        sceneFile = argv[++i];
+    auto sceneOption = [&sceneFile](int count, char** arguments, int& i) {
+        if (std::strcmp(arguments[i], "--scene") != 0 || i + 1 >= count) return false;
+        sceneFile = arguments[++i];
         return true;
     };
     if (!samples::ParseRunOptions(argc, argv, options, sceneOption)) {

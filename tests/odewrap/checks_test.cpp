@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   odeGeomDestroy(inner);
                   return std::string("odeGeomTransformSetGeom: the transform would carry itself");
               }}),
-    [](const ::testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Check>& test) { return std::string(test.param.name); });
 
 // Found by the hostile host: ODE's hashed space asserted mid-pass and stayed locked, so destroying
 // it afterwards ended the process.

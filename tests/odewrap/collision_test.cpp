@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SurfaceCase{"OwnBouncySurface", true, 1, false, true},
                       SurfaceCase{"OwnSurfaceIgnoredInGlobalMode", true, 0, false, false},
                       SurfaceCase{"OwnSurfaceDropped", true, 1, true, false}),
-    [](const ::testing::TestParamInfo<SurfaceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SurfaceCase>& test) { return std::string(test.param.name); });
 
 TEST(OdeWrapCollision, TheGlobalSurfaceBouncesEveryBallWithoutSettingsOfItsOwn) {
     OdeScene scene;

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   return body;
               },
               [](OdeHandle body) { odeBodyEnable(body); }, "odeBodyEnable", "body"}),
-    [](const ::testing::TestParamInfo<Death>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Death>& test) { return std::string(test.param.name); });
 
 TEST(OdeWrapLifetimes, ABodysGeomsAndJointsOutliveItAttachedToNothing) {
     OdeScene scene;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisTurn{"YawTurnsXTowardsMinusZ", {0, kQuarterTurn, 0}, {1, 0, 0}, {0, 0, -1}},
                       AxisTurn{"RollTurnsXTowardsY", {0, 0, kQuarterTurn}, {1, 0, 0}, {0, 1, 0}},
                       AxisTurn{"PitchComesBeforeYaw", {kQuarterTurn, kQuarterTurn, 0}, {0, 1, 0}, {1, 0, 0}}),
-    [](const ::testing::TestParamInfo<AxisTurn>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AxisTurn>& test) { return std::string(test.param.name); });
 
 TEST(OdeWrapObjects, AxisAngleTurnsAndReadsBack) {
     OdeScene scene;
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FeedbackNotEnabled",
                 [](OdeScene& scene) { odeJointGetFeedbackForce1(odeJointCreateHinge(scene.world, 0)); },
                 "OdeWrap: odeJointGetFeedbackForce1: the joint's feedback is not enabled"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& test) { return std::string(test.param.name); });
 
 TEST(OdeWrapObjects, AHingeHoldsItsDoorAndTurnsAboutItsAxis) {
     OdeScene scene;

@@ -161,7 +161,7 @@ Shape Dome(float radius, float below, int sides, int rings) {
     for (int ring = 0; ring <= rings; ++ring) {
         float v = static_cast<float>(ring) / static_cast<float>(rings);
         // Elevation falls evenly from the zenith to the horizon at kHorizonV, then on to `lowest`.
-        float elevation = ring <= horizonRing
+        float elevation = static_cast<float>(ring) <= horizonRing
                               ? static_cast<float>(M_PI_2) * (1.0f - static_cast<float>(ring) / horizonRing)
                               : lowest * (static_cast<float>(ring) - horizonRing) / (static_cast<float>(rings) - horizonRing);
         for (int side = 0; side <= sides; ++side) {

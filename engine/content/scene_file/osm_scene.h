@@ -27,8 +27,8 @@ class oSceneCallback;
 // and scene file errors are known by theirs (7 empty file, 4 unreadable XML), so this one does.
 class SceneLoaderError : public Ogre::Exception {
 public:
-    SceneLoaderError(int code, const std::string& description, const std::string& source)
-        : Ogre::Exception(code, description, source), code_(code) {}
+    SceneLoaderError(int code, const std::string& message, const std::string& origin)
+        : Ogre::Exception(code, message, origin), code_(code) {}
     int Code() const { return code_; }
 
 private:

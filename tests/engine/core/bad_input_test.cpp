@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStart{"UnknownArchiveType",
                     [](const auto& folder) { folder.Write("resources.cfg", "[General]\nTarball=media.tar\n"); }, true,
                     "section [General], Tarball \"media.tar\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -212,17 +212,17 @@ TEST_F(Orientation, AFixedYawAxisKeepsNodesAndCamerasUprightWhenTheyTurnTowardsA
     EngineHandle node = CreateSceneNode("Turned");
     EngineHandle camera = FreshCamera("Turned");
     const Turned cases[] = {
-        {"node", [](EngineHandle node, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& target) {
-             NodeFixedAxis(node, fixed);
-             NodeQuatDirect(node, start.w, start.x, start.y, start.z);
-             NodeLookAtLocal(node, target.x, target.y, target.z);
-             return Get<Ogre::SceneNode>(node).getOrientation();
+        {"node", [](EngineHandle object, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& point) {
+             NodeFixedAxis(object, fixed);
+             NodeQuatDirect(object, start.w, start.x, start.y, start.z);
+             NodeLookAtLocal(object, point.x, point.y, point.z);
+             return Get<Ogre::SceneNode>(object).getOrientation();
          }, node},
-        {"camera", [](EngineHandle camera, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& target) {
-             CameraFixedAxis(camera, fixed);
-             Get<Ogre::Camera>(camera).setOrientation(start);
-             CameraLookAt(camera, target.x, target.y, target.z);
-             return Get<Ogre::Camera>(camera).getOrientation();
+        {"camera", [](EngineHandle object, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& point) {
+             CameraFixedAxis(object, fixed);
+             Get<Ogre::Camera>(object).setOrientation(start);
+             CameraLookAt(object, point.x, point.y, point.z);
+             return Get<Ogre::Camera>(object).getOrientation();
          }, camera},
     };
     for (const Turned& c : cases) {

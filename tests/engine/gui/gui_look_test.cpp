@@ -16,8 +16,8 @@ using GuiLook = GuiTest;
 
 // True when the pixel is the pure green the test paints the 3D view with.
 bool IsBackground(const Ogre::Image& image, float x, float y) {
-    Ogre::ColourValue colour = image.getColourAt(static_cast<uint32_t>(x * image.getWidth()),
-                                                 static_cast<uint32_t>(y * image.getHeight()), 0);
+    Ogre::ColourValue colour = image.getColourAt(static_cast<uint32_t>(x * static_cast<float>(image.getWidth())),
+                                                 static_cast<uint32_t>(y * static_cast<float>(image.getHeight())), 0);
     return colour.g > 0.9f && colour.r < 0.1f && colour.b < 0.1f;
 }
 
@@ -85,6 +85,6 @@ TEST_P(GuiMissingData, LeavesNoGuiAndSaysWhichFileIsMissing) {
 INSTANTIATE_TEST_SUITE_P(Cases, GuiMissingData,
                          ::testing::Values(MissingData{"Scheme", "FileSystem=.*/schemes", "TaharezLook.scheme"},
                                            MissingData{"Font", "FileSystem=media/fonts", "Tahoma-12.font"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

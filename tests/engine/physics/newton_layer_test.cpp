@@ -257,9 +257,9 @@ TEST(NewtonMaterials, ContactsOfAPairWithCallbacksGoThroughThem) {
         world.MaterialSetCollisionCallback(
             boxGroup, floorGroup, &log,
             [](newton::Material& material, Body&, Body&) {
-                auto& log = *static_cast<ContactLog*>(material.GetMaterialPairUserData());
-                ++log.begins;
-                return log.accept;
+                auto& pairLog = *static_cast<ContactLog*>(material.GetMaterialPairUserData());
+                ++pairLog.begins;
+                return pairLog.accept;
             },
             [](newton::Material& material, const newton::Contact& contact) {
                 static_cast<ContactLog*>(material.GetMaterialPairUserData())->contacts.push_back(contact);

@@ -50,7 +50,7 @@ TEST_F(CameraPicking, TheCameraReachesAHundredUnitsStraightAhead) {
     ASSERT_EQ(InitGui(camera), 1);
     PositionCamera(camera, 0, 0, 0);
     CameraDirection(camera, 0, 0, -1);
-    float centreX = DisplayWidth() / 2.0f, centreY = DisplayHeight() / 2.0f;
+    float centreX = static_cast<float>(DisplayWidth()) / 2.0f, centreY = static_cast<float>(DisplayHeight()) / 2.0f;
 
     EngineHandle distant = CreateBody(CollisionCube(4, 4, 4));
     QuaternionRecord unturned{1, 0, 0, 0};

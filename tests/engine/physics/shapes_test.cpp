@@ -118,7 +118,7 @@ TEST_F(Shapes, EveryStaticMeshFaceCarriesItsOwnSubmeshsNumber) {
     Ogre::SceneNode& node = MeshNode("three_parts.mesh", Ogre::Vector3::UNIT_SCALE);
     physics::CreateBody(physics::RequireWorld(), physics::CollisionStatic(physics::RequireWorld(), node, false));
     for (int part = 0; part < 3; ++part) {
-        const Ogre::Vector3 centre(-4.0f + 4 * part, 0, 0);
+        const Ogre::Vector3 centre(-4.0f + static_cast<float>(4 * part), 0, 0);
         auto hit = FirstHit(centre + Ogre::Vector3(0, 5, 0), centre - Ogre::Vector3(0, 5, 0));
         ASSERT_TRUE(hit) << "part " << part;
         EXPECT_EQ(hit->collisionID, part);

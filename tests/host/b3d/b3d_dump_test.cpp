@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Chunk:BONE (Size:38)", "    4 Weights", "    ***** Illegal Number Of Bone Weights *****",
                         "    Chunk:TEXS (Size:30)", "        b"},
                        &ModelLists::weightCount, 4}),
-    [](const ::testing::TestParamInfo<IllegalRecords>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<IllegalRecords>& test) { return test.param.name; });
 
 TEST(B3DDump, NothingIsPrintedWhenTheDumpIsOff) {
     TempFile file("quiet.b3d", B3DFile(1, Chunk("NODE", CString("n") + Reals({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))));
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(B3DDump, FrameRateTest,
                                            FrameRateText{"NearestFloatToATenth", 0.1f, "0.100000001"},
                                            FrameRateText{"Negative", -2.5f, "-2.50000000"},
                                            FrameRateText{"TooLargeForNineDigits", 1e10f, "1.00000000e+10"}),
-                         [](const ::testing::TestParamInfo<FrameRateText>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FrameRateText>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace b3d

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "B3D brushes name more than 100 textures each"},
         RejectedFile{"NegativeTextureCoordinateSets", B3DFile(1, Chunk("VRTS", Ints({0, -1, 2}))),
                      "B3D vertices have a negative texture coordinate layout"}),
-    [](const ::testing::TestParamInfo<RejectedFile>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RejectedFile>& test) { return test.param.name; });
 
 TEST(B3DReader, MissingFileCannotBeOpened) {
     EXPECT_THROW(
@@ -96,8 +96,8 @@ TEST_P(AcceptedVersionTest, ReadsTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(B3DReader, AcceptedVersionTest, ::testing::Values(1, 0, 99, -150),
-                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
-                             return (info.param < 0 ? "VersionMinus" : "Version") + std::to_string(std::abs(info.param));
+                         [](const ::testing::TestParamInfo<std::int32_t>& test) {
+                             return (test.param < 0 ? "VersionMinus" : "Version") + std::to_string(std::abs(test.param));
                          });
 
 TEST(B3DReader, NinetyNineOpenChunksAreRead) {

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return vector;
                                  },
                                  0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<VectorCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<VectorCase>& test) { return std::string(test.param.name); });
 
 TEST(OdeObjectLayer, AQuaternionKeepsItsFourValues) {
     const OdeQuaternion quaternion = OdeQuaternion::Create(0.5f, 1, 2, 3);
@@ -264,10 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
         PassThrough{"Mass",
                     [](binding::OdeFunctions& ode) {
                         ode.odeMassCreate = [] { return Log("odeMassCreate"), OdeHandle{4}; };
-                        ode.odeMassSetBoxTotal = [](OdeHandle m, float t, float x, float y, float z) {
-                            Log("odeMassSetBoxTotal", m, t, x, y, z);
+                        ode.odeMassSetBoxTotal = [](OdeHandle m, float total, float x, float y, float z) {
+                            Log("odeMassSetBoxTotal", m, total, x, y, z);
                         };
-                        ode.odeMassSetSphereTotal = [](OdeHandle m, float t, float r) { Log("odeMassSetSphereTotal", m, t, r); };
+                        ode.odeMassSetSphereTotal = [](OdeHandle m, float total, float r) {
+                            Log("odeMassSetSphereTotal", m, total, r);
+                        };
                         ode.odeMassTranslate = [](OdeHandle m, float x, float y, float z) { Log("odeMassTranslate", m, x, y, z); };
                         ode.odeMassDestroy = [](OdeHandle m) { Log("odeMassDestroy", m); };
                     },
@@ -296,6 +298,6 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(OdeGeom{}.CreateRay(space, 10), 22u);
                     },
                     "odeCreateSphere 3 0.5;odeCreatePlane 3 0 1 0 -2;odeCreateRay 3 10;"}),
-    [](const ::testing::TestParamInfo<PassThrough>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PassThrough>& test) { return std::string(test.param.name); });
 
 }  // namespace

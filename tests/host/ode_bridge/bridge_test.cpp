@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kBoxClass, 2, 1, 3},
         ShapeCase{"Sphere", [](const OdeVector& at) { return PhysicsBox::CreateSphere(3, at, 1); }, kSphereClass, 3, 3,
                   3}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShapeCase>& test) { return std::string(test.param.name); });
 
 TEST_F(OdeBridge, WithoutTheFlagABodyAndGeomAreMadeButNoEntityOrLink) {
     const PhysicsBox box = PhysicsBox::CreateBox(OdeVector::Create(1, 1, 1), OdeVector::Create(0, 2, 0), 0);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuietCase{"AfterReset", [](const PhysicsBox&) { Sync::Reset(); }, 0},
                       // Freeing does not unlink; the freed node's operations do nothing.
                       QuietCase{"ForAFreedEntity", [](const PhysicsBox& box) { box.entity->Free(); }, 1}),
-    [](const ::testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QuietCase>& test) { return std::string(test.param.name); });
 
 TEST_F(OdeBridge, LinkAppendsAnotherLinkAndRefusesABoxWithoutEntity) {
     const PhysicsBox shown = PhysicsBox::CreateBox(OdeVector::Create(1, 1, 1), OdeVector::Create(0, 5, 0), 1);

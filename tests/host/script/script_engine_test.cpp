@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallResult{"True", "true", ValueType::kBoolean, [](const ScriptEngine& e) { EXPECT_TRUE(e.BoolResult()); }},
         CallResult{"String", "'forty\\0two'", ValueType::kString,
                    [](const ScriptEngine& e) { EXPECT_EQ(e.StringResult(), std::string("forty\0two", 9)); }}),
-    [](const ::testing::TestParamInfo<CallResult>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CallResult>& test) { return test.param.name; });
 
 TEST_F(ScriptEngineTest, ResultOfAnotherTypeStaysOnTheStackAndKeepsTheLastResult) {
     Run("function word() return 'hello' end function nothing() end function list() return {} end");

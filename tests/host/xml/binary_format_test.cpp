@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Str("doc") + Str("") + Int32(1) + Str("k") + Str("v") + Int32(3) + Str("a") +
                                       Str("") + Int32(0) + Int32(0),
                                   "[0 doc= @k=v[1 a=]]"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(BinaryFormat, NegativeCountsReadAsNone) {
     const NodePtr root = xmlNode::Create("root");

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[0 a=&>'\t&#; @v=<\"A&bogus;]"},
         ParseCase{"CharacterCodesKeepTheirLowByte", "<a>&#321;</a>", "[0 a=A]"},
         ParseCase{"EmptyInputLeavesRootAsItWas", "", "[0 root=]"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(Parser, ParseErrorKeepsWhatWasBuilt) {
     const NodePtr root = xmlNode::Create("root");

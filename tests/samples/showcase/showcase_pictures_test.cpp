@@ -76,7 +76,8 @@ testing_support::RgbPicture TestCard(int left, int brightness) {
         for (int x = 0; x < card.width; ++x) {
             bool square = x >= left && x < left + 40 && y >= 40 && y < 80;
             int value = std::min(255, (square ? 30 : 60 + x) + brightness);
-            for (int c = 0; c < 3; ++c) card.rgb[(static_cast<size_t>(y) * card.width + x) * 3 + c] = value;
+            for (int c = 0; c < 3; ++c)
+                card.rgb[(static_cast<size_t>(y) * card.width + x) * 3 + c] = static_cast<unsigned char>(value);
         }
     }
     return card;
@@ -124,8 +125,8 @@ TEST_P(ShowcasePicture, LooksLikeItsReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainJob, ShowcasePicture, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Shot>& test) {
+                             std::string name = test.param.name;
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;

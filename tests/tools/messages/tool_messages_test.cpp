@@ -71,6 +71,6 @@ TEST_P(ToolMessage, NamesTheFileAndEndsWithStatusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolMessage, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -80,6 +80,6 @@ TEST_P(ParallelEncoding, WorkersWriteTheBytesOfTheCallingThreadAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, ParallelEncoding, ::testing::ValuesIn(kVideos),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -90,7 +90,9 @@ TEST_P(EveryFormat, EveryPositionMatchesFfmpegsOwnFrameAtOneAddress) {
 
     std::vector<int> order(30);
     for (int i = 0; i < 30; ++i) order[i] = i;
-    std::vector<int> positions = order;
+    std::vector<int> positions;
+    positions.reserve(3 * order.size());
+    positions.insert(positions.end(), order.begin(), order.end());
     positions.insert(positions.end(), order.rbegin(), order.rend());
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
     positions.insert(positions.end(), order.begin(), order.end());
@@ -106,7 +108,7 @@ TEST_P(EveryFormat, EveryPositionMatchesFfmpegsOwnFrameAtOneAddress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, EveryFormat, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(VideoGrabbing, FirstByteIsBlueOfTheBottomLeftAndLastIsRedOfTheTopRight) {
     // Red above, blue below: a bottom-up blue-green-red picture starts blue and ends red.
