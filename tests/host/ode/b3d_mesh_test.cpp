@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerCase{"FirstMeshPastTheModel", {0, 1, 4}, {0, 1, 1}, true},
                       CornerCase{"Negative", {0, 1, 1}, {0, -1, 1}, true},
                       CornerCase{"FarPastTheModel", {0, 1, 1}, {0, 1, 2147483647}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(B3DMeshBuilder, LaterCallsReuseTheSameArrays) {
     Read("square.b3d", Mesh({0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1}, {0, 3, 2, 0, 2, 1}));
