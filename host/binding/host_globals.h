@@ -21,6 +21,7 @@ namespace binding {
 
 struct HostGlobals {
     std::vector<host::Group*> groups;                         // every Group ever created
+    std::vector<host::Body*> allBodies;                       // every Body ever created
     std::unordered_map<EngineHandle, host::Body*> bodies;     // engine body -> its host Body; the first insert wins
     std::vector<host::GuiWidget*> widgets;                    // every GuiWidget ever created, the root among them
     std::unordered_set<std::string> usedNames;                // names the unique-name generator handed out

@@ -11,8 +11,10 @@
 namespace binding {
 
 HostGlobals& Globals() {
-    static HostGlobals globals;
-    return globals;
+    // Never destroyed: what it lists lives until the process ends, and a list destroyed at exit would
+    // drop the last pointers to bodies and widgets that other static objects may still reach.
+    static HostGlobals* globals = new HostGlobals();
+    return *globals;
 }
 
 void StartHostRuntime() {

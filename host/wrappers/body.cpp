@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "host/binding/engine_binding.h"
+#include "host/binding/host_globals.h"
 #include "host/scene/node.h"
 #include "host/wrappers/body_map.h"
 
@@ -15,7 +16,8 @@ binding::EngineFunctions& engine() { return binding::Engine(); }
 }  // namespace
 
 Body& Body::Create(const CollisionShape& shape, std::any tag) {
-    Body* body = new Body();  // kept by the body map for the life of the process
+    // Kept for the life of the process, also when the map already holds a body under the same handle.
+    Body* body = binding::Globals().allBodies.emplace_back(new Body());
     body->handle_ = engine().CreateBody(shape.Handle());
     engine().BodyGravity(body->handle_);
     body->tag_ = std::move(tag);

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The input reader lives for the rest of the process, as the root does through its singleton.
+OIS::InputManager* inputReader = nullptr;
+
 void AddResourceLocations(const char* configFile) {
     Ogre::ConfigFile config;
     config.load(configFile, "\t:=", true);
@@ -35,9 +38,9 @@ void OpenInputReader(Ogre::RenderWindow& window) {
         {"x11_mouse_grab", "false"},
         {"x11_mouse_hide", "false"},
     };
-    OIS::InputManager* input = OIS::InputManager::createInputSystem(parameters);
-    input->createInputObject(OIS::OISKeyboard, false);
-    input->createInputObject(OIS::OISMouse, false);
+    inputReader = OIS::InputManager::createInputSystem(parameters);
+    inputReader->createInputObject(OIS::OISKeyboard, false);
+    inputReader->createInputObject(OIS::OISMouse, false);
 }
 
 void ReportFailure(const std::string& message) {

@@ -169,8 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"PlaneInATransform",
               [](OdeScene& scene) {
                   const OdeHandle transform = odeCreateGeomTransform(scene.space);
-                  odeGeomTransformSetGeom(transform, odeCreatePlane(0, 0, 1, 0, 0));
+                  const OdeHandle plane = odeCreatePlane(0, 0, 1, 0, 0);
+                  odeGeomTransformSetGeom(transform, plane);
                   odeGeomGetAABBMin(transform);
+                  // Refused, so the plane is still the caller's own, in no space, to destroy.
+                  odeGeomDestroy(plane);
                   return std::string("odeGeomTransformSetGeom: a plane has no position to carry");
               }},
         // Found by the hostile host: ODE raised this inside its pass, which then left the space locked.

@@ -266,12 +266,15 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(folder);
         // The serializer reports to the engine's log; keep it off the console and off the disk.
-        auto* logs = new Ogre::LogManager();
-        logs->createLog("meshgen.log", true, false, true);
+        Ogre::LogManager logs;
+        logs.createLog("meshgen.log", true, false, true);
         Ogre::Root root("", "", "");
         Ogre::DefaultHardwareBufferManager buffers;
         Ogre::MeshSerializer serializer;
         for (const Ogre::MeshPtr& mesh : {Box(), SharedVertices(), OwnVertices(), WideIndices(), Crate(), Ground(), Sky()}) {
+            // Only a loaded mesh frees its submeshes and vertex data when it goes, and a manual mesh
+            // counts as loaded once load() is called.
+            mesh->load();
             serializer.exportMesh(mesh.get(), (folder / mesh->getName()).string());
         }
         Ogre::MeshManager::getSingleton().removeAll();

@@ -43,7 +43,9 @@ TEST(ScriptGlue, WithoutAHeaderFileThePrefixIsEmptyAndOnlyTheScriptIsPrinted) {
 
 TEST(ScriptGlue, FilesAreReadByteForByte) {
     WorkingFolder folder;
-    const std::string bytes("-- caf\xE9\r\nA = 1\r\n\x1A\xFF\0tail", 25);
+    // Sized by the literal, for the NUL inside it.
+    constexpr char kBytes[] = "-- caf\xE9\r\nA = 1\r\n\x1A\xFF\0tail";
+    const std::string bytes(kBytes, sizeof kBytes - 1);
     folder.Write("bytes.lua", bytes);
     auto glue = host::ScriptGlue::Create();
 
