@@ -10,13 +10,13 @@ namespace odewrap {
 namespace {
 
 std::unordered_map<dGeomID, GeomRecord>& Records() {
-    static std::unordered_map<dGeomID, GeomRecord> records;
+    static auto& records = *new std::unordered_map<dGeomID, GeomRecord>();  // never destroyed, as Handles()
     return records;
 }
 
 // Geoms that hold collision records, so that a pass clears only those.
 std::vector<dGeomID>& Recorded() {
-    static std::vector<dGeomID> recorded;
+    static auto& recorded = *new std::vector<dGeomID>();  // never destroyed, as Handles()
     return recorded;
 }
 

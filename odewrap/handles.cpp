@@ -18,8 +18,11 @@ constexpr const char* kKindNames[] = {"world", "space", "body", "geom", "joint",
 
 }  // namespace
 
+// Never destroyed, like the rest of the wrapper's bookkeeping: a host may call the wrapper from its
+// own static destructors, after ours would have run, and every object the host left alive stays
+// reachable through it until the process ends.
 platform::HandleRegistry& Handles() {
-    static platform::HandleRegistry registry(kKindNames);
+    static auto& registry = *new platform::HandleRegistry(kKindNames);
     return registry;
 }
 

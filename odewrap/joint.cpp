@@ -19,7 +19,7 @@ using JointParameterGetter = dReal (*)(dJointID, int);
 // The feedback records ODE writes into; a joint keeps its record for as long as the library runs,
 // so that a record is never freed while ODE might still write into it.
 std::unordered_map<dJointID, dJointFeedback>& FeedbackRecords() {
-    static std::unordered_map<dJointID, dJointFeedback> records;
+    static auto& records = *new std::unordered_map<dJointID, dJointFeedback>();  // never destroyed, as Handles()
     return records;
 }
 

@@ -19,13 +19,13 @@ struct JointHome {
 };
 
 std::unordered_map<dJointID, JointHome>& JointHomes() {
-    static std::unordered_map<dJointID, JointHome> homes;
+    static auto& homes = *new std::unordered_map<dJointID, JointHome>();  // never destroyed, as Handles()
     return homes;
 }
 
 // The joints of each group, in the order the group made them.
 std::unordered_map<dJointGroupID, std::vector<dJointID>>& GroupMembers() {
-    static std::unordered_map<dJointGroupID, std::vector<dJointID>> members;
+    static auto& members = *new std::unordered_map<dJointGroupID, std::vector<dJointID>>();  // never destroyed, as Handles()
     return members;
 }
 

@@ -14,14 +14,14 @@ namespace odewrap {
 namespace {
 
 std::unordered_map<dWorldID, dThreadingImplementationID>& Threading() {
-    static std::unordered_map<dWorldID, dThreadingImplementationID> threading;
+    static auto& threading = *new std::unordered_map<dWorldID, dThreadingImplementationID>();  // never destroyed, as Handles()
     return threading;
 }
 
 // Threading that still holds the jobs of a step ODE abandoned: freeing it would fail ODE's checks,
 // so it is kept here, never used again.
 std::vector<dThreadingImplementationID>& Abandoned() {
-    static std::vector<dThreadingImplementationID> abandoned;
+    static auto& abandoned = *new std::vector<dThreadingImplementationID>();  // never destroyed, as Handles()
     return abandoned;
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 // The data the host holds handles to; meshes hold theirs in their geom records.
 std::unordered_map<OdeHandle, std::shared_ptr<TriMeshData>>& HeldData() {
-    static std::unordered_map<OdeHandle, std::shared_ptr<TriMeshData>> held;
+    static auto& held = *new std::unordered_map<OdeHandle, std::shared_ptr<TriMeshData>>();  // never destroyed, as Handles()
     return held;
 }
 

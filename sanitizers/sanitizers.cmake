@@ -22,3 +22,14 @@ function(quillon_starts_engine target)
         set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${QUILLON_RUN_WITH_ENGINE})
     endif()
 endfunction()
+
+# Marks a target that draws with OpenGL: in a sanitized tree it keeps Mesa's libraries loaded until the
+# process ends (keep_gl_driver_loaded.cpp says why). `scope` is PRIVATE for a program or shared library,
+# INTERFACE for a static library, whose users then get it.
+set(QUILLON_SANITIZERS_DIR ${CMAKE_CURRENT_LIST_DIR})
+function(quillon_draws_with_gl target scope)
+    if(QUILLON_SANITIZE)
+        target_sources(${target} ${scope} ${QUILLON_SANITIZERS_DIR}/keep_gl_driver_loaded.cpp)
+        target_link_libraries(${target} ${scope} ${CMAKE_DL_LIBS})
+    endif()
+endfunction()

@@ -13,6 +13,12 @@ from quillon_testing import (SOURCE, Picture, dialog_accepted, is_crate, is_grou
                              working_folder)
 
 BUILD = pathlib.Path(os.environ["QUILLON_BUILD_DIR"])
+# A tree built with sanitizers installs libraries that need the sanitizers' runtime first in any
+# program that loads them, so a host built against it is built with the same sanitizers.
+SANITIZE = f"-fsanitize={os.environ['QUILLON_SANITIZE']}" if os.environ.get("QUILLON_SANITIZE") else ""
+# What every program of the tree runs with (sanitizers/sanitizers.cmake); empty in a plain tree.
+SANITIZER_SETTINGS = {name: value for name, value in os.environ.items()
+                      if name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")}
 HOST_PROJECT = """\
 cmake_minimum_required(VERSION 3.25)
 project(first_program C)
@@ -74,7 +80,7 @@ def host_folder(prefix: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
 def test_a_c_host_built_with_pkg_config_renders(prefix, tmp_path):
     folder = host_folder(prefix, tmp_path / "pkg-config")
     env = dict(os.environ, PKG_CONFIG_PATH=str(prefix / "lib" / "pkgconfig"))
-    sh("cc first_program.c $(pkg-config --cflags --libs quillon) "
+    sh(f"cc {SANITIZE} first_program.c $(pkg-config --cflags --libs quillon) "
        "-Wl,-rpath,$(pkg-config --variable=libdir quillon) -o first_program", folder, env)
     assert_crate_on_ground(render([str(folder / "first_program")], folder))
 
@@ -82,12 +88,18 @@ def test_a_c_host_built_with_pkg_config_renders(prefix, tmp_path):
 def test_a_c_host_built_with_find_package_renders(prefix, tmp_path):
     folder = host_folder(prefix, tmp_path / "find_package")
     (folder / "CMakeLists.txt").write_text(HOST_PROJECT)
-    sh(f"cmake -S . -B build -DCMAKE_PREFIX_PATH='{prefix}' && cmake --build build", folder)
+    sh(f"cmake -S . -B build -DCMAKE_PREFIX_PATH='{prefix}' -DCMAKE_C_FLAGS='{SANITIZE}' && cmake --build build",
+       folder)
     assert_crate_on_ground(render([str(folder / "build" / "first_program")], folder))
 
 
 def test_an_installed_program_finds_its_libraries_and_media(prefix, tmp_path):
-    picture = render([str(prefix / "bin" / "quillon_demo"), "--frames", "120", "--screenshot"], tmp_path)
+    env = None
+    if SANITIZE:
+        # ASan's dlopen runs from its own library, whose search path is not the program's, so the
+        # program's own path to lib/ does not apply to the libraries it loads by name.
+        env = dict(os.environ, LD_LIBRARY_PATH=str(prefix / "lib"))
+    picture = render([str(prefix / "bin" / "quillon_demo"), "--frames", "120", "--screenshot"], tmp_path, env)
     assert picture.count(is_crate) > 0 and picture.count(is_ground) > 0
 
 
@@ -99,7 +111,7 @@ def test_the_python_package_installs_into_a_venv_and_renders(prefix, tmp_path):
     sh(f"'{sys.executable}' -m venv --system-site-packages venv && "
        f"venv/bin/pip install --no-index --no-build-isolation '{source}'", tmp_path)
     folder = working_folder(tmp_path / "run", prefix / "share" / "quillon")
-    env = {"PATH": os.environ["PATH"], "QUILLON_LIBRARY_PATH": str(prefix / "lib")}
+    env = {"PATH": os.environ["PATH"], "QUILLON_LIBRARY_PATH": str(prefix / "lib"), **SANITIZER_SETTINGS}
     shutil.copy(SOURCE / "docs" / "examples" / "first_program.py", folder)
     picture = render([str(tmp_path / "venv" / "bin" / "python"), "first_program.py"], folder, env)
     assert_crate_on_ground(picture)
