@@ -99,6 +99,28 @@ TEST_P(ReadAhead, SequentialRepeatedBackwardAndJumpingGrabsGiveTheFramesOfAGrabA
 INSTANTIATE_TEST_SUITE_P(Videos, ReadAhead, ::testing::ValuesIn(kFormats),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Each grab of 1 leaves frame 2 being decoded in the background when the video is replaced or closed;
+// the first video's frames are large, so that their decode outlasts the opening of the second.
+TEST(ReadAheadOfAClosingVideo, ReplacingOrClosingTheVideoMeanwhileLeavesEveryGrabAsAlone) {
+    ScratchFolder folder;
+    const std::string first =
+        testing_video::MakePatternVideo(folder / "first.avi", 3840, 2160, 3, "-c:v mjpeg").string();
+    const std::string second =
+        testing_video::MakePatternVideo(folder / "second.avi", 160, 120, 6, "-c:v mpeg4 -bf 2").string();
+    const Alone firstAlone = GrabAlone(first, 1);
+    const Alone secondAlone = GrabAlone(second, 1);
+    video::VideoGrabber grabber;
+    for (int round = 0; round < 2; ++round) {
+        grabber.Init();
+        for (const std::string* file : {&first, &second, &first}) {
+            ASSERT_TRUE(grabber.Open(*file));
+            grabber.Grab(0);
+            EXPECT_TRUE(grabber.Grab(1) == (file == &first ? firstAlone : secondAlone).frame) << *file;
+        }
+        grabber.Close();
+    }
+}
+
 // Zeroes the picture data of one frame of an MJPEG file, so that no decoder finds a picture in it.
 void DamageFrame(const std::filesystem::path& file, int frame) {
     std::ifstream in(file, std::ios::binary);
