@@ -27,11 +27,7 @@ std::unique_ptr<FrameReadAhead> FrameReadAhead::Open(AviStream& stream) {
 
 FrameReadAhead::FrameReadAhead(std::unique_ptr<FrameGetter> frames, std::int32_t length)
     : frames_(std::move(frames)), length_(length), held_(av_frame_alloc()), ahead_(av_frame_alloc()) {
-    if (held_ == nullptr || ahead_ == nullptr) {
-        av_frame_free(&held_);
-        av_frame_free(&ahead_);
-        throw platform::RuntimeError("out of memory for the video decoder");
-    }
+    if (held_ == nullptr || ahead_ == nullptr) throw platform::RuntimeError("out of memory for the video decoder");
     worker_ = std::thread([this] { DecodeAhead(); });
 }
 
@@ -42,8 +38,6 @@ FrameReadAhead::~FrameReadAhead() {
     }
     changed_.notify_all();
     worker_.join();
-    av_frame_free(&held_);
-    av_frame_free(&ahead_);
 }
 
 const AVFrame& FrameReadAhead::GetFrame(std::int32_t position) {
@@ -52,14 +46,14 @@ const AVFrame& FrameReadAhead::GetFrame(std::int32_t position) {
     // The first frame counts as following the start, where a playing video begins.
     const bool sequential = position == heldPosition_ + 1;
     Wait();
-    av_frame_unref(held_);
+    av_frame_unref(held_.get());
     heldPosition_ = -1;
     const bool decodedAhead = aheadReady_ && aheadPosition_ == position;
     aheadReady_ = false;
     if (decodedAhead) std::swap(held_, ahead_);
-    av_frame_unref(ahead_);
+    av_frame_unref(ahead_.get());
     // Also when the read-ahead failed: decoding again reports its error as a grab without it does.
-    if (!decodedAhead) Decode(position, held_);
+    if (!decodedAhead) Decode(position, *held_);
     heldPosition_ = position;
     if (sequential && position + 1 < length_) StartDecoding(position + 1);
     return *held_;
@@ -88,7 +82,7 @@ void FrameReadAhead::DecodeAhead() {
         lock.unlock();
         bool decoded = true;
         try {
-            Decode(position, ahead_);
+            Decode(position, *ahead_);
         } catch (const std::exception&) {
             // Dropped here, not lost: a grab of this position decodes it again and reports the error.
             decoded = false;
@@ -100,10 +94,12 @@ void FrameReadAhead::DecodeAhead() {
     }
 }
 
-void FrameReadAhead::Decode(std::int32_t position, AVFrame* target) {
-    if (av_frame_ref(target, &frames_->GetFrame(position)) < 0) {
+void FrameReadAhead::Decode(std::int32_t position, AVFrame& target) {
+    if (av_frame_ref(&target, &frames_->GetFrame(position)) < 0) {
         throw platform::RuntimeError("out of memory for the video decoder");
     }
 }
+
+void FrameReadAhead::FrameFree::operator()(AVFrame* frame) const { av_frame_free(&frame); }
 
 }  // namespace video

@@ -38,14 +38,19 @@ private:
     // The worker thread: decodes each position StartDecoding asks for into ahead_.
     void DecodeAhead();
     // A reference of the getter's frame at the position into target, which must be empty.
-    void Decode(std::int32_t position, AVFrame* target);
+    void Decode(std::int32_t position, AVFrame& target);
+
+    struct FrameFree {
+        void operator()(AVFrame* frame) const;
+    };
+    using FramePointer = std::unique_ptr<AVFrame, FrameFree>;
 
     // Between StartDecoding and the end of the decode the worker alone uses frames_ and ahead_.
     std::unique_ptr<FrameGetter> frames_;
     const std::int32_t length_;
-    AVFrame* held_;           // the frame the last call handed out
+    FramePointer held_;  // the frame the last call handed out
     std::int32_t heldPosition_ = -1;
-    AVFrame* ahead_;          // the frame the worker decoded, when aheadReady_
+    FramePointer ahead_;  // the frame the worker decoded, when aheadReady_
     std::int32_t aheadPosition_ = -1;
     bool aheadReady_ = false;
 
