@@ -10,6 +10,7 @@ extern "C" {
 namespace video {
 
 void VideoGrabber::Init() {
+    Settle();
     // The grabber reports its own failures; FFmpeg's notes on every file would drown the host's output.
     av_log_set_level(AV_LOG_ERROR);
     if (drawDib_ == nullptr) drawDib_ = std::make_unique<DrawDib>();
@@ -17,6 +18,7 @@ void VideoGrabber::Init() {
 
 bool VideoGrabber::Open(const std::string& fileName) {
     if (!IsStarted()) throw platform::RuntimeError("the video reader is not started: call InitAvi first");
+    Settle();
     std::unique_ptr<AviStream> stream = AviStream::OpenFromFile(fileName);
     if (stream == nullptr) return false;
     // A readable stream replaces the open video even when no decoder knows its format: the host
@@ -24,7 +26,7 @@ bool VideoGrabber::Open(const std::string& fileName) {
     frames_.reset();
     stream_ = std::move(stream);
     picture_ = std::make_unique<VideoFrame>();
-    frames_ = FrameGetter::Open(*stream_);
+    frames_ = FrameReadAhead::Open(*stream_);
     return frames_ != nullptr;
 }
 
@@ -45,6 +47,10 @@ void VideoGrabber::Close() {
     stream_.reset();
     picture_.reset();
     drawDib_.reset();
+}
+
+void VideoGrabber::Settle() {
+    if (frames_ != nullptr) frames_->Wait();
 }
 
 VideoGrabber& Grabber() {

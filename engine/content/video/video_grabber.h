@@ -7,7 +7,7 @@
 
 #include "engine/content/video/avi_stream.h"
 #include "engine/content/video/draw_dib.h"
-#include "engine/content/video/frame_getter.h"
+#include "engine/content/video/frame_read_ahead.h"
 #include "engine/content/video/video_frame.h"
 
 namespace video {
@@ -27,8 +27,10 @@ public:
     std::int32_t Width() const;
     std::int32_t Height() const;
     // Decodes the frame at a position into the open video's one picture and returns it. The
-    // picture's address stays the same until the video is closed or replaced. Throws
-    // platform::RuntimeError when no video is open or the position holds no decodable frame.
+    // picture's address stays the same until the video is closed or replaced. A grab one past the
+    // previous one has the next frame decoded in the background while it scales its own, so the
+    // next sequential grab only scales; the previous position again is scaled without decoding.
+    // Throws platform::RuntimeError when no video is open or the position holds no decodable frame.
     const VideoFrame& Grab(std::int32_t position);
     // Releases the open video and stops the reader.
     void Close();
@@ -37,10 +39,15 @@ public:
     bool IsOpen() const { return frames_ != nullptr; }
 
 private:
+    // Waits for the frame being decoded in the background: the calls that reach FFmpeg other than
+    // through the open video's frames never run next to a decode. The stream's size and length are
+    // settled when it opens, so reading them needs no wait.
+    void Settle();
+
     std::unique_ptr<DrawDib> drawDib_;
-    // Declared in this order so that the getter, which refers to the stream, goes first.
+    // Declared in this order so that the frames, which refer to the stream, go first.
     std::unique_ptr<AviStream> stream_;
-    std::unique_ptr<FrameGetter> frames_;
+    std::unique_ptr<FrameReadAhead> frames_;
     std::unique_ptr<VideoFrame> picture_;
 };
 
