@@ -33,3 +33,12 @@ function(quillon_draws_with_gl target scope)
         target_link_libraries(${target} ${scope} ${CMAKE_DL_LIBS})
     endif()
 endfunction()
+
+# Source files that use std::regex. With the sanitizers' checks in them, GCC 12 reports the std::function
+# members of std::regex's own compiler state as maybe uninitialised: a false positive inside the standard
+# library, not in the files. In a sanitized GCC tree that one warning is off for these files only.
+function(quillon_uses_std_regex)
+    if(QUILLON_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    endif()
+endfunction()

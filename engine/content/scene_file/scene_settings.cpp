@@ -22,7 +22,7 @@ namespace {
 
 // The format names its scene managers by the bit number of the engine's scene type mask.
 Ogre::uint16 SceneTypeMask(int type) {
-    return type >= 1 && type <= 16 ? static_cast<Ogre::uint16>(1u << (type - 1)) : 0;
+    return type >= 1 && type <= 16 ? static_cast<Ogre::uint16>(1u << (type - 1)) : Ogre::uint16{0};
 }
 
 // Shadow textures of the format are always 32-bit colour without alpha.
