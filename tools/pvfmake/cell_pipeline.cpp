@@ -1,6 +1,9 @@
 // Worker threads over a queue of cell ranges; frames leave the queue only from its front.
 #include "tools/pvfmake/cell_pipeline.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/runtime_error.h"
@@ -11,6 +14,15 @@ namespace {
 
 // Small enough to spread one frame over every worker, large enough to keep locking rare.
 constexpr std::size_t kCellsPerTask = 32;
+
+// Compression can wait; the thread that grabs frames cannot, and every frame a worker finishes
+// sooner is of no use while the grabber falls behind. On a machine whose cores are all busy the
+// workers yield to the grabbing threads, and they still take every core that nothing else wants.
+void LowerThisThreadsPriority() {
+    constexpr int kWorkerNiceness = 10;
+    // A thread may always lower its own priority; were it refused, the workers would compete as equals.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+}
 
 }  // namespace
 
@@ -65,6 +77,7 @@ std::vector<CellFrame> CellPipeline::TakeFinished(Wait wait) {
 }
 
 void CellPipeline::Work() {
+    LowerThisThreadsPriority();
     std::unique_lock lock(mutex_);
     // Each worker deflates with a stream of its own.
     std::unique_ptr<CellCompressor> compressor;
