@@ -50,10 +50,15 @@ const AVFrame& FrameReadAhead::GetFrame(std::int32_t position) {
     heldPosition_ = -1;
     const bool decodedAhead = aheadReady_ && aheadPosition_ == position;
     aheadReady_ = false;
+    std::exception_ptr failure = std::exchange(aheadFailure_, nullptr);
     if (decodedAhead) std::swap(held_, ahead_);
     av_frame_unref(ahead_.get());
-    // Also when the read-ahead failed: decoding again reports its error as a grab without it does.
-    if (!decodedAhead) Decode(position, *held_);
+    if (!decodedAhead) {
+        // The read-ahead started from where this call would, so its error is the one this call would
+        // raise; decoding again would only repeat the decoder's complaints about the frame.
+        if (failure != nullptr && aheadPosition_ == position) std::rethrow_exception(failure);
+        Decode(position, *held_);
+    }
     heldPosition_ = position;
     if (sequential && position + 1 < length_) StartDecoding(position + 1);
     return *held_;
@@ -80,15 +85,16 @@ void FrameReadAhead::DecodeAhead() {
         if (stopping_) return;
         const std::int32_t position = aheadPosition_;
         lock.unlock();
-        bool decoded = true;
+        std::exception_ptr failure;
         try {
             Decode(position, *ahead_);
-        } catch (const std::exception&) {
-            // Dropped here, not lost: a grab of this position decodes it again and reports the error.
-            decoded = false;
+        } catch (...) {
+            // Kept for the grab of this position, which raises it.
+            failure = std::current_exception();
         }
         lock.lock();
-        aheadReady_ = decoded;
+        aheadReady_ = failure == nullptr;
+        aheadFailure_ = failure;
         decoding_ = false;
         changed_.notify_all();
     }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,7 @@ private:
     FramePointer ahead_;  // the frame the worker decoded, when aheadReady_
     std::int32_t aheadPosition_ = -1;
     bool aheadReady_ = false;
+    std::exception_ptr aheadFailure_;  // why the worker could not decode aheadPosition_
 
     std::mutex mutex_;
     std::condition_variable changed_;
