@@ -424,6 +424,9 @@ QUILLON_EXPORT(void, EnableCompositor, (const char* compositorName, int32_t enab
 /* ---- Video frame grabbing -------------------------------------------------------------------
  * These need no engine start-up. Call InitAvi, then OpenAvi; while the video is open, AviLength
  * and GrabFrame in any order; then CloseAvi, after which the next video needs InitAvi again.
+ * Grabbing positions one after another is fastest: the library then decodes the next frame on a
+ * thread of its own while the caller works with this one; grabbing the same position again costs
+ * no decoding at all.
  * A grabbed frame is 256 x 256 pixels whatever the video's size (both axes stretched), 3 bytes a
  * pixel in the order blue, green, red, rows of 768 bytes stored bottom-up (the first row is the
  * bottom of the picture): 196,608 bytes that the library owns. */
