@@ -15,7 +15,9 @@ namespace {
 [[gnu::constructor]] void KeepGlDriverLoaded() {
     // A library that is not there (another vendor's driver, or none) has nothing to keep; a leak
     // in it is still reported, so nothing is hidden.
-    for (const char* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+    for (const char* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+    }
 }
 
 }  // namespace
