@@ -20,7 +20,7 @@
 
 #include <stdint.h>
 
-/* The address of an engine object; 0 stands for no object where a function says so. */
+/* An engine object: an opaque number the library hands out, below 2^53 and never reused, so a handle of an object that died is refused for good. Hosts pass handles back and compare them for equality, nothing else; 0 stands for no object where a function says so. */
 typedef uintptr_t EngineHandle;
 
 /* Orientation record made by the library for the host: w, x, y, z. */

@@ -200,10 +200,10 @@ void odeBodySetAutoDisableDefaults(OdeHandle body) {
     Guarded(__func__, [&] { dBodySetAutoDisableDefaults(BodyOf(body)); });
 }
 void odeBodySetData(OdeHandle body, OdeHandle data) {
-    Guarded(__func__, [&] { dBodySetData(BodyOf(body), reinterpret_cast<void*>(data)); });
+    Guarded(__func__, [&] { dBodySetData(BodyOf(body), HostData(data)); });
 }
 OdeHandle odeBodyGetData(OdeHandle body) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dBodyGetData(BodyOf(body))); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] { return HostValue(dBodyGetData(BodyOf(body))); });
 }
 void odeBodySetFiniteRotationMode(OdeHandle body, int32_t mode) {
     Guarded(__func__, [&] { dBodySetFiniteRotationMode(BodyOf(body), mode); });

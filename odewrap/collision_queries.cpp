@@ -23,7 +23,7 @@ int32_t Count(const char* function, OdeHandle geom, Set set) {
 }
 
 OdeHandle Other(const char* function, OdeHandle geom, Set set, int32_t index) {
-    return GuardedOr(function, OdeHandle{0}, [&] { return HandleOf(RecordAt(geom, set, index).other); });
+    return GuardedOr(function, OdeHandle{0}, [&] { return RecordAt(geom, set, index).other; });
 }
 
 float Field(const char* function, OdeHandle geom, Set set, int32_t index, float CollisionRecord::*field) {

@@ -40,10 +40,10 @@ void odeGeomDestroy(OdeHandle geom) {
     Guarded(__func__, [&] { DestroyGeom(GeomOf(geom)); });
 }
 void odeGeomSetData(OdeHandle geom, OdeHandle data) {
-    Guarded(__func__, [&] { dGeomSetData(GeomOf(geom), reinterpret_cast<void*>(data)); });
+    Guarded(__func__, [&] { dGeomSetData(GeomOf(geom), HostData(data)); });
 }
 OdeHandle odeGeomGetData(OdeHandle geom) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dGeomGetData(GeomOf(geom))); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] { return HostValue(dGeomGetData(GeomOf(geom))); });
 }
 void odeGeomSetBody(OdeHandle geom, OdeHandle body) {
     Guarded(__func__, [&] { dGeomSetBody(GeomOf(geom), Optional<dBodyID>(body)); });

@@ -47,8 +47,8 @@ std::vector<dGeomID> GeomsIn(dSpaceID space) {
         return geoms;
     }
     for (Kind kind : {kGeom, kSpace}) {
-        for (std::uintptr_t handle : Handles().LiveOf(kind)) {
-            const dGeomID held = reinterpret_cast<dGeomID>(handle);
+        for (void* object : Handles().LiveOf(kind)) {
+            const auto held = static_cast<dGeomID>(object);
             if (dGeomGetSpace(held) == space) geoms.push_back(held);
         }
     }
@@ -102,7 +102,7 @@ void StartCollisionPass() {
 
 void RecordCollision(const dContactGeom& contact) {
     const auto record = [&](dGeomID other) {
-        return CollisionRecord{other,
+        return CollisionRecord{HandleOf(other),
                                static_cast<float>(contact.pos[0]),
                                static_cast<float>(contact.pos[1]),
                                static_cast<float>(contact.pos[2]),

@@ -13,7 +13,8 @@
 namespace odewrap {
 
 struct CollisionRecord {
-    dGeomID other = nullptr;
+    // The handle the host holds, taken while the other geom lived: it may die before the record is read.
+    OdeHandle other = 0;
     float x = 0, y = 0, z = 0;
     float nx = 0, ny = 0, nz = 0;
     float depth = 0;

@@ -1,4 +1,4 @@
-// The library's registry of handles and its checks of reals.
+// The library's table of handles and its checks of reals.
 #include "odewrap/handles.h"
 
 #include <cmath>
@@ -21,9 +21,16 @@ constexpr const char* kKindNames[] = {"world", "space", "body", "geom", "joint",
 // Never destroyed, like the rest of the wrapper's bookkeeping: a host may call the wrapper from its
 // own static destructors, after ours would have run, and every object the host left alive stays
 // reachable through it until the process ends.
-platform::HandleRegistry& Handles() {
-    static auto& registry = *new platform::HandleRegistry(kKindNames);
-    return registry;
+platform::HandleTable& Handles() {
+    static auto& table = *new platform::HandleTable(kKindNames);
+    return table;
+}
+
+OdeHandle HandleOf(const void* object) {
+    if (object == nullptr) return 0;
+    const OdeHandle handle = Handles().HandleOf(object);
+    if (handle == 0) throw Refusal("ODE answered an object this library never gave out");
+    return handle;
 }
 
 void RequireFinite(const char* what, std::initializer_list<float> values) {

@@ -9,28 +9,27 @@
 
 #include "odewrap/boundary.h"
 #include "odewrap/odewrap.h"
-#include "platform/handle_registry.h"
+#include "platform/handle_table.h"
 
 namespace odewrap {
 
-enum Kind : platform::HandleRegistry::Kind { kWorld, kSpace, kBody, kGeom, kJoint, kJointGroup, kMass, kMeshData };
+enum Kind : platform::HandleTable::Kind { kWorld, kSpace, kBody, kGeom, kJoint, kJointGroup, kMass, kMeshData };
 
-// Every object the library gave out and has not seen die.
-platform::HandleRegistry& Handles();
+// Every object the library gave out and has not seen die, by the id the host holds.
+platform::HandleTable& Handles();
 
-template <class Pointer>
-OdeHandle HandleOf(Pointer object) {
-    return reinterpret_cast<OdeHandle>(object);
-}
+// The handle an object was given; 0 for no object. An object the library never gave out is a fault
+// of the library's own bookkeeping, reported as a run-time error.
+OdeHandle HandleOf(const void* object);
 
 // Records a new object; its handle.
-template <class Pointer>
-OdeHandle Registered(Pointer object, Kind kind) {
-    Handles().Add(HandleOf(object), kind);
-    return HandleOf(object);
-}
+inline OdeHandle Registered(const void* object, Kind kind) { return Handles().Add(object, kind); }
 
-inline void Unregister(const void* object) { Handles().Remove(reinterpret_cast<std::uintptr_t>(object)); }
+inline void Unregister(const void* object) { Handles().Remove(object); }
+
+// The host's own value stored on an object (body, geom or joint data): kept as given, never a handle.
+inline void* HostData(OdeHandle value) { return reinterpret_cast<void*>(value); }
+inline OdeHandle HostValue(void* data) { return reinterpret_cast<OdeHandle>(data); }
 
 // The object behind a handle, refused unless it is a live object of the kind the type names.
 template <class Id>
@@ -38,39 +37,32 @@ Id Checked(OdeHandle handle);
 
 template <>
 inline dWorldID Checked<dWorldID>(OdeHandle handle) {
-    Handles().Require(handle, kWorld);
-    return reinterpret_cast<dWorldID>(handle);
+    return static_cast<dWorldID>(Handles().Require(handle, kWorld));
 }
 template <>
 inline dSpaceID Checked<dSpaceID>(OdeHandle handle) {
-    Handles().Require(handle, kSpace);
-    return reinterpret_cast<dSpaceID>(handle);
+    return static_cast<dSpaceID>(Handles().Require(handle, kSpace));
 }
 template <>
 inline dBodyID Checked<dBodyID>(OdeHandle handle) {
-    Handles().Require(handle, kBody);
-    return reinterpret_cast<dBodyID>(handle);
+    return static_cast<dBodyID>(Handles().Require(handle, kBody));
 }
 // A space is a geom too: it goes into other spaces and collides with geoms.
 template <>
 inline dGeomID Checked<dGeomID>(OdeHandle handle) {
-    Handles().RequireAny(handle, {kGeom, kSpace}, "geom");
-    return reinterpret_cast<dGeomID>(handle);
+    return static_cast<dGeomID>(Handles().RequireAny(handle, {kGeom, kSpace}, "geom"));
 }
 template <>
 inline dJointID Checked<dJointID>(OdeHandle handle) {
-    Handles().Require(handle, kJoint);
-    return reinterpret_cast<dJointID>(handle);
+    return static_cast<dJointID>(Handles().Require(handle, kJoint));
 }
 template <>
 inline dJointGroupID Checked<dJointGroupID>(OdeHandle handle) {
-    Handles().Require(handle, kJointGroup);
-    return reinterpret_cast<dJointGroupID>(handle);
+    return static_cast<dJointGroupID>(Handles().Require(handle, kJointGroup));
 }
 template <>
 inline dMass* Checked<dMass*>(OdeHandle handle) {
-    Handles().Require(handle, kMass);
-    return reinterpret_cast<dMass*>(handle);
+    return static_cast<dMass*>(Handles().Require(handle, kMass));
 }
 
 inline dWorldID WorldOf(OdeHandle handle) { return Checked<dWorldID>(handle); }

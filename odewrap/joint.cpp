@@ -114,10 +114,10 @@ void odeJointAttach(OdeHandle joint, OdeHandle body1, OdeHandle body2) {
     Guarded(__func__, [&] { dJointAttach(JointOf(joint), Optional<dBodyID>(body1), Optional<dBodyID>(body2)); });
 }
 void odeJointSetData(OdeHandle joint, OdeHandle data) {
-    Guarded(__func__, [&] { dJointSetData(JointOf(joint), reinterpret_cast<void*>(data)); });
+    Guarded(__func__, [&] { dJointSetData(JointOf(joint), HostData(data)); });
 }
 OdeHandle odeJointGetData(OdeHandle joint) {
-    return GuardedOr(__func__, OdeHandle{0}, [&] { return HandleOf(dJointGetData(JointOf(joint))); });
+    return GuardedOr(__func__, OdeHandle{0}, [&] { return HostValue(dJointGetData(JointOf(joint))); });
 }
 int32_t odeJointGetType(OdeHandle joint) {
     return GuardedOr(__func__, 0, [&] { return static_cast<int32_t>(dJointGetType(JointOf(joint))); });

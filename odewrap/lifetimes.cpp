@@ -32,11 +32,11 @@ std::unordered_map<dJointGroupID, std::vector<dJointID>>& GroupMembers() {
 template <class Id>
 std::vector<Id> LiveObjects(Kind kind) {
     std::vector<Id> objects;
-    for (std::uintptr_t handle : Handles().LiveOf(kind)) objects.push_back(reinterpret_cast<Id>(handle));
+    for (void* object : Handles().LiveOf(kind)) objects.push_back(static_cast<Id>(object));
     return objects;
 }
 
-bool IsLive(const void* object) { return Handles().KindOf(reinterpret_cast<std::uintptr_t>(object)).has_value(); }
+bool IsLive(const void* object) { return Handles().HandleOf(object) != 0; }
 
 // The group's joints die; their memory stays the group's until ODE empties it.
 void ForgetMembers(dJointGroupID group) {
@@ -157,7 +157,7 @@ void DestroyEverything() {
         delete mass;
         Unregister(mass);
     }
-    for (std::uintptr_t data : Handles().LiveOf(kMeshData)) DestroyMeshData(data);
+    for (void* data : Handles().LiveOf(kMeshData)) DestroyMeshData(HandleOf(data));
 }
 
 }  // namespace odewrap

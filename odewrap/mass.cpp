@@ -15,8 +15,9 @@ OdeHandle odeMassCreate() {
 }
 void odeMassDestroy(OdeHandle mass) {
     Guarded(__func__, [&] {
-        delete MassOf(mass);
-        Unregister(reinterpret_cast<dMass*>(mass));
+        dMass* record = MassOf(mass);
+        delete record;
+        Unregister(record);
     });
 }
 void odeMassSetZero(OdeHandle mass) {

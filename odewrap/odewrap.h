@@ -1,6 +1,8 @@
 /* OdeWrap: the Open Dynamics Engine (ODE 0.16) behind one flat C interface.
  *
- * Every ODE object crosses this interface as an OdeHandle (its address; 0 stands for none), reals as
+ * Every ODE object crosses this interface as an OdeHandle: an opaque number the library hands out,
+ * below 2^53 and never reused, so a handle of an object that died is refused for good; hosts pass
+ * handles back and compare them for equality, nothing else (0 stands for none). Reals cross as
  * 32-bit floats (ODE itself computes in double precision), counts, flags and modes as 32-bit
  * integers. Angles are in radians, as everywhere in ODE. Each function is also published under its
  * decorated name "_Name@Bytes" (4 bytes per argument), which is how hosts bind it at run time.
@@ -22,7 +24,7 @@
  * velocities, forces, masses, sizes and step sizes (infinity stays allowed where it means "no
  * limit": joint stops, friction); and what ODE itself refuses (a box passed as a sphere, a joint
  * of another type, an invalid mass). The function writes "OdeWrap: <function>: <reason>" to
- * standard error (e.g. "handle 0x55d0c0 is a destroyed body", "... is a geom, not a body"),
+ * standard error (e.g. "handle 0x42000003 is a destroyed body", "... is a geom, not a body"),
  * keeps it for LastError, changes nothing and returns 0.
  *
  * This file is also the one list of the library's exports: it is read again with ODEWRAP_EXPORT

@@ -62,8 +62,8 @@ void ReleaseOwnThreading(dWorldID world) {
 
 void StepWorld(dWorldID world, float stepSize, StepFunction step) {
     RequireFinite("the step size", {stepSize});
-    for (std::uintptr_t handle : Handles().LiveOf(kBody)) {
-        const dBodyID body = reinterpret_cast<dBodyID>(handle);
+    for (void* object : Handles().LiveOf(kBody)) {
+        const auto body = static_cast<dBodyID>(object);
         if (dBodyGetWorld(body) == world) RequireFiniteState(body);
     }
     try {

@@ -87,8 +87,10 @@ void Build(OdeHandle handle, const void* vertices, int32_t vertexStride, int32_t
 }  // namespace
 
 void DestroyMeshData(OdeHandle data) {
-    HeldData().erase(data);
-    Handles().Remove(data);
+    auto held = HeldData().find(data);
+    if (held == HeldData().end()) return;
+    Unregister(held->second.get());
+    HeldData().erase(held);
 }
 
 }  // namespace odewrap

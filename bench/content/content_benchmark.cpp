@@ -49,17 +49,24 @@ std::string ManyNodesScene() {
     return file.str();
 }
 
-// Scene managers of earlier iterations are destroyed outside the timed part.
-void DropScene(Ogre::SceneManager* scene) {
+// Scene managers of earlier iterations are destroyed outside the timed part: each iteration's is the
+// one beside the generic scene that main made.
+void DropLoadedScene() {
     SetManager(0);
-    Ogre::Root::getSingleton().destroySceneManager(scene);
+    Ogre::Root& root = Ogre::Root::getSingleton();
+    for (const auto& [name, scene] : root.getSceneManagers()) {
+        if (name != "GenericSMInstance") {
+            root.destroySceneManager(scene);
+            return;
+        }
+    }
 }
 
 void LoadSceneFile(benchmark::State& state) {
     for (auto _ : state) {
         LoadScene("many_nodes.osm");
         state.PauseTiming();
-        DropScene(reinterpret_cast<Ogre::SceneManager*>(GetManager()));
+        DropLoadedScene();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
@@ -78,7 +85,7 @@ void SameSceneThroughTheEngine(benchmark::State& state) {
             node->attachObject(scene->createEntity("Box" + std::to_string(i), "box.mesh"));
         }
         state.PauseTiming();
-        DropScene(scene);
+        DropLoadedScene();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kEntities);

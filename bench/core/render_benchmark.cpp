@@ -14,7 +14,7 @@ namespace {
 
 // A small scene: a grid of coloured squares in front of the camera.
 void BuildSmallScene() {
-    auto& scene = *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    auto& scene = *Ogre::Root::getSingleton().getSceneManager("GenericSMInstance");
     const char* materials[] = {"Quillon/Red", "Quillon/Green", "Quillon/Blue"};
     for (int i = 0; i < 25; ++i) {
         Ogre::ManualObject* square = scene.createManualObject("Square" + std::to_string(i));

@@ -46,8 +46,9 @@ void RandomIntegerSet(benchmark::State& state) {
 
 void BodyMapIncreasingHandles(benchmark::State& state) {
     const auto count = state.range(0);
-    constexpr EngineHandle kFirstBody = 0x5555'0000'0000;
-    constexpr EngineHandle kBodySize = 368;  // bodies lie one after another in the engine's heap
+    // Bodies made one after another get the next slots: the handles of generation 1, kind "body" (8).
+    constexpr EngineHandle kFirstBody = (EngineHandle{1} << 29) | (EngineHandle{8} << 24);
+    constexpr EngineHandle kBodySize = 1;
     for (auto _ : state) {
         state.PauseTiming();
         binding::Globals().bodies.clear();

@@ -1,6 +1,7 @@
 // The cost of the scene exports as a host pays it, next to the same work done directly through OGRE:
 // trivial exports bound by decorated name against the engine calls they wrap and against the same
-// exports without the handle check (the door alone, as they were before handles were checked), and
+// exports without the handle check (the door around the node's address, as they were before handles
+// were checked), and
 // frames of a 1,000-node scene through Render3D against the same frames driven directly.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,8 @@ struct Bound {
 
 Bound bound;
 EngineHandle probeNode = 0;
+// The probe node's address: what the exports took before handles were checked.
+EngineHandle probeAddress = 0;
 
 // The exports as they were before the handle check: the door around an unchecked cast.
 platform::ExportDoor uncheckedDoor([](const char*, const std::string&) {});
@@ -51,7 +54,7 @@ void Bind(HMODULE library, const char* name, Function& slot) {
 }
 
 Ogre::SceneNode& ProbeNode() {
-    return *reinterpret_cast<Ogre::SceneNode*>(probeNode);
+    return *Ogre::Root::getSingleton().getSceneManager("GenericSMInstance")->getSceneNode("Probe");
 }
 
 void NodeXExport(benchmark::State& state) {
@@ -61,7 +64,7 @@ BENCHMARK(NodeXExport);
 
 void NodeXUnchecked(benchmark::State& state) {
     benchmark::DoNotOptimize(unchecked);
-    for (auto _ : state) benchmark::DoNotOptimize(unchecked.NodeX(probeNode));
+    for (auto _ : state) benchmark::DoNotOptimize(unchecked.NodeX(probeAddress));
 }
 BENCHMARK(NodeXUnchecked);
 
@@ -83,7 +86,7 @@ BENCHMARK(PositionNodeExport);
 void PositionNodeUnchecked(benchmark::State& state) {
     benchmark::DoNotOptimize(unchecked);
     float x = 0;
-    for (auto _ : state) unchecked.PositionNode(probeNode, x += 1.0f, 2.0f, 3.0f);
+    for (auto _ : state) unchecked.PositionNode(probeAddress, x += 1.0f, 2.0f, 3.0f);
 }
 BENCHMARK(PositionNodeUnchecked);
 
@@ -129,6 +132,7 @@ void BuildScene() {
     EngineHandle light = CreateOmniLight("Light");
     PositionLight(light, 0, 50, 0);
     probeNode = CreateSceneNode("Probe");
+    probeAddress = reinterpret_cast<EngineHandle>(&ProbeNode());
 }
 
 }  // namespace

@@ -10,6 +10,21 @@
 
 namespace core {
 
+namespace {
+
+// The window's viewport shows the new camera once the camera it showed has died (DestroyCamera, or
+// with its scene manager); while it shows a live one, a second viewport is refused as before.
+Ogre::Viewport* ViewportFor(Ogre::RenderWindow& window, Ogre::Camera* camera) {
+    Ogre::Viewport* shown = State().viewport;
+    if (shown != nullptr && shown->getCamera() == nullptr) {
+        shown->setCamera(camera);
+        return shown;
+    }
+    return window.addViewport(camera, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+}  // namespace
+
 Ogre::Camera* CreatePlayerCamera() {
     Ogre::RenderWindow& window = RequireWindow();
     Ogre::Camera* camera = RequireSceneManager().createCamera("PlayerCam");
@@ -17,7 +32,7 @@ Ogre::Camera* CreatePlayerCamera() {
     camera->lookAt(Ogre::Vector3(0, 0, 0));
     camera->setNearClipDistance(0.5f);
     camera->setFarClipDistance(5000.0f);
-    Ogre::Viewport* viewport = window.addViewport(camera, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+    Ogre::Viewport* viewport = ViewportFor(window, camera);
     State().viewport = viewport;
     // Computed in double and handed over as float: an 800 x 600 window gives 1.3333334.
     double aspect = static_cast<double>(viewport->getActualWidth()) / viewport->getActualHeight();

@@ -5,8 +5,6 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
-#include <unordered_set>
-
 #include "engine/core/engine_state.h"
 
 namespace core {
@@ -23,12 +21,13 @@ bool MadeByTheEngine(Ogre::SceneManager* manager) {
     return false;
 }
 
-// Overlays draw in every scene the window shows, so each scene manager gets the overlay system once.
-// A handle that the engine did not make is stored as given but never touched.
+// Overlays draw in every scene the window shows, so each scene manager gets the overlay system once:
+// taken off first, which does nothing where it was not, so that a scene manager made where a dead one
+// was gets it too.
 void ShowOverlaysIn(Ogre::SceneManager* manager) {
-    static std::unordered_set<Ogre::SceneManager*> withOverlays;
     if (State().overlaySystem == nullptr || !MadeByTheEngine(manager)) return;
-    if (withOverlays.insert(manager).second) manager->addRenderQueueListener(State().overlaySystem);
+    manager->removeRenderQueueListener(State().overlaySystem);
+    manager->addRenderQueueListener(State().overlaySystem);
 }
 
 }  // namespace

@@ -79,6 +79,6 @@ float CollisionSpeed(EngineHandle contact) {
 EngineHandle CollisionBody(EngineHandle contact, int32_t which) {
     return Guarded(__func__, [=] {
         const physics::ContactRecord& record = ContactOf(contact);
-        return which != 0 ? record.body1 : record.body0;
+        return exports::HandleOfLive(which != 0 ? record.body1 : record.body0);
     });
 }

@@ -76,8 +76,8 @@ EngineHandle NextEvent(void) {
 }
 
 EngineHandle EventId(EngineHandle event) {
-    // The window may have died since; its handle is refused where it is used, not here.
-    return Guarded(__func__, [=] { return reinterpret_cast<EngineHandle>(exports::EventOf(event).window); });
+    // Windows die only with the GUI: an event outliving its window names none.
+    return Guarded(__func__, [=] { return exports::HandleOfLive(exports::EventOf(event).window); });
 }
 
 int32_t EventType(EngineHandle event) {

@@ -1,4 +1,4 @@
-// The handle registry of libQuillon.so and the listeners that tell it when an object dies.
+// The handle table of libQuillon.so and the listeners that tell it when an object dies.
 #include "engine/exports/live_objects.h"
 
 #include <CEGUI/Window.h>
@@ -8,7 +8,6 @@
 #include <OgreLight.h>
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
-#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -17,14 +16,14 @@
 #include <vector>
 
 #include "engine/core/node_deaths.h"
-#include "platform/handle_registry.h"
+#include "platform/handle_table.h"
 #include "platform/runtime_error.h"
 
 namespace exports {
 
 namespace {
 
-enum Kind : platform::HandleRegistry::Kind {
+enum Kind : platform::HandleTable::Kind {
     kSceneManager,
     kNode,
     kEntity,
@@ -52,62 +51,63 @@ constexpr std::array<const char*, kKinds> kKindNames = {
     "GUI window", "GUI button",
 };
 
-platform::HandleRegistry& Handles() {
-    static platform::HandleRegistry handles(kKindNames);
+platform::HandleTable& Handles() {
+    // Never destroyed: objects still die, and hosts still call, while static objects are torn down.
+    static auto& handles = *new platform::HandleTable(kKindNames);
     return handles;
 }
 
-std::uintptr_t AddressOf(const void* object) {
-    return reinterpret_cast<std::uintptr_t>(object);
-}
-
 // Objects that die with their owner, by owner.
-std::unordered_multimap<std::uintptr_t, std::uintptr_t>& Dependents() {
-    static std::unordered_multimap<std::uintptr_t, std::uintptr_t> dependents;
+std::unordered_multimap<const void*, const void*>& Dependents() {
+    static auto& dependents = *new std::unordered_multimap<const void*, const void*>();
     return dependents;
 }
 
-void ForgetHandle(std::uintptr_t handle) {
-    Handles().Remove(handle);
-    auto [first, last] = Dependents().equal_range(handle);
+void ForgetObject(const void* object) {
+    Handles().Remove(object);
+    auto [first, last] = Dependents().equal_range(object);
     if (first == last) return;
-    std::vector<std::uintptr_t> dependents;
+    std::vector<const void*> dependents;
     for (auto dependent = first; dependent != last; ++dependent) dependents.push_back(dependent->second);
-    Dependents().erase(handle);
-    for (std::uintptr_t dependent : dependents) ForgetHandle(dependent);
+    Dependents().erase(object);
+    for (const void* dependent : dependents) ForgetObject(dependent);
+}
+
+bool HandedOutAs(const void* object, Kind kind) {
+    return Handles().Holds(Handles().HandleOf(object), kind);
 }
 
 EngineHandle Record(const void* object, Kind kind) {
-    if (object == nullptr) return 0;
-    Handles().Add(AddressOf(object), kind);
-    return AddressOf(object);
+    return Handles().Add(object, kind);
 }
 
 EngineHandle RecordDependent(const void* object, Kind kind, const void* owner) {
     if (object == nullptr) return 0;
-    if (!Handles().Holds(AddressOf(object), kind)) Dependents().emplace(AddressOf(owner), AddressOf(object));
+    if (!HandedOutAs(object, kind)) Dependents().emplace(owner, object);
     return Record(object, kind);
 }
 
 void ForgetNode(const Ogre::Node* node) {
-    ForgetHandle(AddressOf(node));
+    ForgetObject(node);
 }
 
 // The engine tells a movable object's listener of its death with the address of its movable-object
-// part, which for some kinds (particle systems) is not where the object, hence its handle, starts.
+// part, which for some kinds (particle systems) is not where the object starts.
 template <class Object>
 class MovableDeaths : public Ogre::MovableObject::Listener {
 public:
     void Watch(Object& object) {
         auto* part = static_cast<Ogre::MovableObject*>(&object);
-        offset_ = AddressOf(part) - AddressOf(&object);
+        offset_ = reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(&object);
         part->setListener(this);
     }
 
-    void objectDestroyed(Ogre::MovableObject* part) override { ForgetHandle(AddressOf(part) - offset_); }
+    void objectDestroyed(Ogre::MovableObject* part) override {
+        ForgetObject(reinterpret_cast<const char*>(part) - offset_);
+    }
 
 private:
-    std::uintptr_t offset_ = 0;
+    std::ptrdiff_t offset_ = 0;
 };
 
 template <class Object>
@@ -119,28 +119,35 @@ EngineHandle RecordMovable(Object* object, Kind kind) {
     return Record(object, kind);
 }
 
+// A scene manager dies with the engine, or when the engine replaces it, and tells its listeners.
+class SceneManagerDeaths : public Ogre::SceneManager::Listener {
+public:
+    void sceneManagerDestroyed(Ogre::SceneManager* sceneManager) override { ForgetObject(sceneManager); }
+};
+
 bool ForgetWindow(const CEGUI::EventArgs& arguments) {
-    ForgetHandle(AddressOf(static_cast<const CEGUI::WindowEventArgs&>(arguments).window));
+    ForgetObject(static_cast<const CEGUI::WindowEventArgs&>(arguments).window);
     return true;
 }
 
 EngineHandle RecordWindow(CEGUI::Window* window, Kind kind) {
     if (window == nullptr) return 0;
-    if (!Handles().Holds(AddressOf(window), kind)) {
-        window->subscribeEvent(CEGUI::Window::EventDestructionStarted, &ForgetWindow);
-    }
+    if (!HandedOutAs(window, kind)) window->subscribeEvent(CEGUI::Window::EventDestructionStarted, &ForgetWindow);
     return Record(window, kind);
 }
 
 template <class Object>
 Object& Require(EngineHandle handle, Kind kind) {
-    Handles().Require(handle, kind);
-    return *reinterpret_cast<Object*>(handle);
+    return *static_cast<Object*>(Handles().Require(handle, kind));
 }
 
 }  // namespace
 
 EngineHandle GiveOut(Ogre::SceneManager* sceneManager) {
+    // Never destroyed, like the table it reports to.
+    static auto* deaths = new SceneManagerDeaths();
+    if (sceneManager == nullptr) return 0;
+    if (!HandedOutAs(sceneManager, kSceneManager)) sceneManager->addListener(deaths);
     return Record(sceneManager, kSceneManager);
 }
 
@@ -212,7 +219,11 @@ EngineHandle GiveOutButton(CEGUI::Window* button) {
 }
 
 void Forget(const void* object) {
-    ForgetHandle(AddressOf(object));
+    ForgetObject(object);
+}
+
+EngineHandle HandleOfLive(const void* object) {
+    return Handles().HandleOf(object);
 }
 
 Ogre::SceneNode& NodeOf(EngineHandle node) {
@@ -227,33 +238,16 @@ Ogre::Light& LightOf(EngineHandle light) {
     return Require<Ogre::Light>(light, kLight);
 }
 
-// Cameras a scene file or the engine itself made are the engine's as much as InitCamera's: one that
-// the engine knows is taken in on its first use.
-void TakeInEngineCamera(EngineHandle handle) {
-    Ogre::Root* root = Ogre::Root::getSingletonPtr();
-    if (root == nullptr) return;
-    for (const auto& [sceneName, scene] : root->getSceneManagers()) {
-        for (const auto& [name, camera] : scene->getCameras()) {
-            if (AddressOf(camera) == handle) {
-                GiveOut(camera);
-                return;
-            }
-        }
-    }
-}
-
 Ogre::Camera& CameraOf(EngineHandle camera) {
-    if (Handles().Holds(camera, kCamera)) return *reinterpret_cast<Ogre::Camera*>(camera);
-    if (!Handles().KindOf(camera)) TakeInEngineCamera(camera);
     return Require<Ogre::Camera>(camera, kCamera);
 }
 
 Ogre::MovableObject& AttachableOf(EngineHandle object) {
-    Handles().RequireAny(object, {kEntity, kLight, kCamera}, "entity, light or camera");
-    switch (*Handles().KindOf(object)) {
-        case kEntity: return *reinterpret_cast<Ogre::Entity*>(object);
-        case kLight: return *reinterpret_cast<Ogre::Light*>(object);
-        default: return *reinterpret_cast<Ogre::Camera*>(object);
+    void* attachable = Handles().RequireAny(object, {kEntity, kLight, kCamera}, "entity, light or camera");
+    switch (platform::HandleTable::KindOf(object)) {
+        case kEntity: return *static_cast<Ogre::Entity*>(attachable);
+        case kLight: return *static_cast<Ogre::Light*>(attachable);
+        default: return *static_cast<Ogre::Camera*>(attachable);
     }
 }
 
@@ -300,8 +294,7 @@ const gui::GuiEvent& EventOf(EngineHandle event) {
 
 CEGUI::Window* GuiParentOrNone(EngineHandle window) {
     if (window == 0) return nullptr;
-    Handles().RequireAny(window, {kGuiWindow, kGuiButton}, "GUI window");
-    return reinterpret_cast<CEGUI::Window*>(window);
+    return static_cast<CEGUI::Window*>(Handles().RequireAny(window, {kGuiWindow, kGuiButton}, "GUI window"));
 }
 
 Ogre::Camera* CameraOrNone(EngineHandle camera) {
@@ -309,20 +302,7 @@ Ogre::Camera* CameraOrNone(EngineHandle camera) {
 }
 
 Ogre::SceneManager* SceneManagerOrNone(EngineHandle sceneManager) {
-    if (sceneManager == 0) return nullptr;
-    Ogre::Root* root = Ogre::Root::getSingletonPtr();
-    bool known = false;
-    if (root != nullptr) {
-        for (const auto& [name, manager] : root->getSceneManagers()) known = known || AddressOf(manager) == sceneManager;
-    }
-    // Scene managers die only with the engine or by its own hand, which tells no one: the engine's
-    // list is what says whether one lives.
-    if (known) {
-        Handles().Add(sceneManager, kSceneManager);
-    } else if (Handles().Holds(sceneManager, kSceneManager)) {
-        Handles().Remove(sceneManager);
-    }
-    return &Require<Ogre::SceneManager>(sceneManager, kSceneManager);
+    return sceneManager == 0 ? nullptr : &Require<Ogre::SceneManager>(sceneManager, kSceneManager);
 }
 
 }  // namespace exports

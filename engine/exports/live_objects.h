@@ -2,8 +2,9 @@
 // handed out (recorded as live, and watched so that every way it dies records its death), and how a
 // handle coming back is turned into its object only when it is a live object of the wanted kind.
 //
-// Handles stay the objects' own addresses, so a valid host sees no difference; any other number is
-// refused with a message saying what it is.
+// Handles are ids from one table (platform/handle_table.h), never addresses: the handle of an object
+// that died is refused for good, even when a new object takes its memory; any number that is not a
+// live handle is refused with a message saying what it is.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,7 @@ struct MaterialPair;
 
 namespace exports {
 
-// ---- Handing out: a null object gives 0 and records nothing ----
+// ---- Handing out: a null object gives 0 and records nothing; an object has one handle ----
 
 EngineHandle GiveOut(Ogre::SceneManager* sceneManager);
 EngineHandle GiveOut(Ogre::SceneNode* node);
@@ -64,12 +65,15 @@ EngineHandle GiveOutButton(CEGUI::Window* button);
 // Records the death of a record the library frees at the host's word (contacts, GUI events).
 void Forget(const void* object);
 
+// The handle an object was given, 0 when it has none (or died since): for results that name an
+// object the host met before, such as the bodies of a contact.
+EngineHandle HandleOfLive(const void* object);
+
 // ---- Taking back: a run-time error unless the handle is a live object of the kind ----
 
 Ogre::SceneNode& NodeOf(EngineHandle node);
 Ogre::Entity& EntityOf(EngineHandle entity);
 Ogre::Light& LightOf(EngineHandle light);
-// Cameras the engine made without InitCamera (scene files) are taken in when first used.
 Ogre::Camera& CameraOf(EngineHandle camera);
 // The objects a node can carry through AttachObject: an entity, a light or a camera.
 Ogre::MovableObject& AttachableOf(EngineHandle object);
@@ -85,7 +89,6 @@ const content::GeometryRecord& GeometryOf(EngineHandle geometry);
 const gui::GuiEvent& EventOf(EngineHandle event);
 
 // Where 0 stands for "none" (or the subsystem has its own words for it): null for 0, else as above.
-// A scene manager is live while the engine knows it, whoever made it.
 Ogre::Camera* CameraOrNone(EngineHandle camera);
 // A frame window or a button: anything a GUI window can hang under.
 CEGUI::Window* GuiParentOrNone(EngineHandle window);

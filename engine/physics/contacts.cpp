@@ -26,8 +26,7 @@ int CollisionCollector::Process(newton::Material& material, const newton::Contac
     Ogre::Vector3 position, normal;
     material.GetContactPositionAndNormal(position, normal);
     collector.records_.push_back(ContactRecord{position.x, position.y, position.z, normal.x, normal.y, normal.z,
-                                   reinterpret_cast<std::uintptr_t>(collector.first_),
-                                   reinterpret_cast<std::uintptr_t>(collector.second_),
+                                   collector.first_, collector.second_,
                                    material.GetContactNormalSpeed(contact)});
     return 1;
 }

@@ -18,8 +18,8 @@ struct Body;
 struct ContactRecord {
     float x, y, z;
     float nx, ny, nz;
-    std::uintptr_t body0;
-    std::uintptr_t body1;
+    const Body* body0;
+    const Body* body1;
     // How fast the bodies approached each other along the normal.
     float speed;
 };

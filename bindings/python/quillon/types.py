@@ -31,7 +31,8 @@ QuaternionRecord = _record_class("QuaternionRecord")
 _RECORDS = {"QuaternionRecord": QuaternionRecord}
 _HANDLES = {handle["name"] for handle in DESCRIPTION.data["handleTypes"]}
 _SCALARS = {"void": None, "int32_t": ctypes.c_int32, "float": ctypes.c_float}
-# Handles are addresses; unsigned and pointer-wide, they come back as plain ints (0 for none).
+# Handles are opaque ids below 2^53, unsigned and pointer-wide: they come back as plain ints (0 for none),
+# to be passed back and compared, never read through.
 _HANDLE_CTYPE = ctypes.c_size_t
 
 

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/content/scene_file/scene_resources.h"
+#include "tests/engine/engine_objects.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 using Frame = EngineTest;
 
 Ogre::SceneManager& CurrentScene() {
-    return *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    return testing_support::TheScene();
 }
 
 // A red square across the middle of the camera's view: the camera at (0, 10, 50) looks at the origin.
@@ -76,8 +78,8 @@ TEST_F(Frame, RendersAWindowWithoutViewportsBeforeTheCameraExists) {
 TEST_F(Frame, CameraAspectFollowsTheViewportInPixels) {
     EngineHandle camera = StartWithCamera();
     ASSERT_NE(camera, 0u);
-    EXPECT_FLOAT_EQ(reinterpret_cast<Ogre::Camera*>(camera)->getAspectRatio(), 1.3333334f);
-    EXPECT_EQ(reinterpret_cast<Ogre::Camera*>(camera)->getName(), "PlayerCam");
+    EXPECT_FLOAT_EQ(testing_support::CameraNamed("PlayerCam").getAspectRatio(), 1.3333334f);
+    EXPECT_EQ(testing_support::CameraNamed("PlayerCam").getName(), "PlayerCam");
 }
 
 TEST_F(Frame, DisplaySizeFollowsTheWindowAfterAResizeAndTheCameraKeepsItsAspectRatio) {
@@ -95,10 +97,10 @@ TEST_F(Frame, DisplaySizeFollowsTheWindowAfterAResizeAndTheCameraKeepsItsAspectR
     EXPECT_EQ(DisplayHeight(), 400);
     // The viewport fills the new window, but the camera's aspect ratio was given once, by InitCamera:
     // the picture is stretched, as it always was, rather than widened.
-    const Ogre::Viewport& viewport = *reinterpret_cast<Ogre::Camera*>(camera)->getViewport();
+    const Ogre::Viewport& viewport = *testing_support::CameraNamed("PlayerCam").getViewport();
     EXPECT_EQ(viewport.getActualWidth(), 640);
     EXPECT_EQ(viewport.getActualHeight(), 400);
-    EXPECT_FLOAT_EQ(reinterpret_cast<Ogre::Camera*>(camera)->getAspectRatio(), 1.3333334f);
+    EXPECT_FLOAT_EQ(testing_support::CameraNamed("PlayerCam").getAspectRatio(), 1.3333334f);
 }
 
 TEST_F(Frame, CloseButtonClosesTheWindowAtTheNextFrames) {
@@ -140,15 +142,27 @@ TEST_F(Frame, AmbientLightTakesTheColourWithFullAlpha) {
 TEST_F(Frame, SetManagerMakesAnotherSceneCurrentAndKeepsTheOldOne) {
     ASSERT_EQ(StartEngine(), 1);
     CreateSceneMan();
-    EngineHandle first = GetManager();
+    const EngineHandle first = GetManager();
     ASSERT_NE(first, 0u);
-    EXPECT_EQ(reinterpret_cast<Ogre::SceneManager*>(first)->getName(), "GenericSMInstance");
-    Ogre::SceneManager* second = Ogre::Root::getSingleton().createSceneManager(Ogre::ST_GENERIC, "Second");
-    SetManager(reinterpret_cast<EngineHandle>(second));
-    EXPECT_EQ(GetManager(), reinterpret_cast<EngineHandle>(second));
-    EXPECT_TRUE(Ogre::Root::getSingleton().hasSceneManager("GenericSMInstance"));
+    EXPECT_EQ(CurrentScene().getName(), "GenericSMInstance");
+    EXPECT_EQ(GetManager(), first) << "one scene manager, one handle";
+    // A scene file makes a scene manager of its own and makes it current.
+    testing_support::WriteSceneResource(folder_.Path(), "second.osm", "<?xml version=\"1.0\"?>\n<oe_scene />\n");
+    LoadScene("second.osm");
+    const EngineHandle second = GetManager();
+    ASSERT_NE(second, 0u);
+    ASSERT_NE(second, first);
+    Ogre::SceneManager& loaded = CurrentScene();
+    EXPECT_NE(loaded.getName(), "GenericSMInstance");
+
+    SetManager(first);
+    EXPECT_EQ(GetManager(), first);
+    EXPECT_TRUE(Ogre::Root::getSingleton().hasSceneManager(loaded.getName()));
     AmbientLight(1, 0, 0);
-    EXPECT_EQ(second->getAmbientLight(), Ogre::ColourValue::Red);
+    EXPECT_EQ(CurrentScene().getName(), "GenericSMInstance");
+    EXPECT_EQ(CurrentScene().getAmbientLight(), Ogre::ColourValue::Red);
+    SetManager(second);
+    EXPECT_EQ(&CurrentScene(), &loaded);
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 
 #include "platform/windows_loader.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-template <class Object>
-Object& Get(EngineHandle handle) {
-    return *reinterpret_cast<Object*>(handle);
+using testing_support::NodeNamed;
+
+// The player camera, the only camera these tests have.
+Ogre::Camera& PlayerCamera() {
+    return testing_support::CameraNamed("PlayerCam");
 }
 
 Ogre::Quaternion TurnAbout(const Ogre::Vector3& axis, float degrees) {
@@ -39,10 +42,13 @@ class Orientation : public EngineTest {
 protected:
     void SetUp() override { ASSERT_NE(camera_ = StartWithCamera(), 0u); }
 
-    // A camera that nothing has turned yet (the player camera looks at the origin from above).
-    EngineHandle FreshCamera(const char* name) {
-        auto* scene = reinterpret_cast<Ogre::SceneManager*>(GetManager());
-        return reinterpret_cast<EngineHandle>(scene->createCamera(name));
+    // The player camera, turned back to face along -z from the origin as a new camera does (InitCamera
+    // left it looking at the origin from above).
+    EngineHandle FreshCamera() {
+        const QuaternionRecord unturned{1, 0, 0, 0};
+        CameraSetQuat(camera_, &unturned);
+        PositionCamera(camera_, 0, 0, 0);
+        return camera_;
     }
 
     EngineHandle camera_ = 0;
@@ -66,13 +72,13 @@ TEST_F(Orientation, EulerAnglesTurnAboutYThenXThenZ) {
              TurnAbout(Ogre::Vector3::UNIT_Z, 20)},
     };
     EngineHandle node = CreateSceneNode("Turned");
-    EngineHandle camera = FreshCamera("Turned");
+    EngineHandle camera = FreshCamera();
     for (const Case& c : cases) {
         std::string what = std::to_string(c.first) + ", " + std::to_string(c.second) + ", " + std::to_string(c.third);
         NodeRotateLocal(node, c.first, c.second, c.third);
-        ExpectSameTurn(Get<Ogre::SceneNode>(node).getOrientation(), c.expected, "node " + what);
+        ExpectSameTurn(NodeNamed("Turned").getOrientation(), c.expected, "node " + what);
         CameraRotate(camera, c.first, c.second, c.third);
-        ExpectSameTurn(Get<Ogre::Camera>(camera).getOrientation(), c.expected, "camera " + what);
+        ExpectSameTurn(PlayerCamera().getOrientation(), c.expected, "camera " + what);
     }
 }
 
@@ -93,7 +99,7 @@ TEST_F(Orientation, PitchYawAndRollReadBackWithoutReprojection) {
         {90, 0, 0, 0, 90, 0, 0.05f},
     };
     EngineHandle node = CreateSceneNode("Read");
-    EngineHandle camera = FreshCamera("Read");
+    EngineHandle camera = FreshCamera();
     for (const Case& c : cases) {
         NodeRotateLocal(node, c.first, c.second, c.third);
         NodeRotation(node);
@@ -153,7 +159,7 @@ TEST_F(Orientation, TransformTakesAPointFromTheNodeIntoItsParent) {
         EXPECT_NEAR(TFormZ(), c.expected.z, kTolerance) << c.what;
     }
     // The node itself is left where it was.
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getPosition(), Ogre::Vector3(0, 0, 0));
+    EXPECT_EQ(NodeNamed("Probed").getPosition(), Ogre::Vector3(0, 0, 0));
     float first = TFormX();
     EXPECT_EQ(TFormX(), first);
 }
@@ -175,7 +181,7 @@ TEST_F(Orientation, WorldOrientationCombinesEveryAncestor) {
     // Copying a world orientation onto a node without ancestors reproduces it.
     EngineHandle copy = CreateSceneNode("Copy");
     NodeSetQuat(copy, NodeQuatWorld(child));
-    ExpectSameTurn(Get<Ogre::SceneNode>(copy).getOrientation(), Read(NodeQuatWorld(child)), "copied");
+    ExpectSameTurn(NodeNamed("Copy").getOrientation(), Read(NodeQuatWorld(child)), "copied");
 }
 
 TEST_F(Orientation, NodeTurnsAddUpAboutItsOwnAxes) {
@@ -190,11 +196,11 @@ TEST_F(Orientation, NodeTurnsAddUpAboutItsOwnAxes) {
         c.turn(node, 10);
         c.turn(node, 10);
         c.turn(node, 10);
-        ExpectSameTurn(Get<Ogre::SceneNode>(node).getOrientation(), TurnAbout(c.axis, 30), "three turns of 10");
+        ExpectSameTurn(NodeNamed("Spun").getOrientation(), TurnAbout(c.axis, 30), "three turns of 10");
     }
     NodeQuatDirect(node, 1, 0, 0, 0);
     NodeLookAtLocal(node, 10, 0, 0);
-    Ogre::Vector3 facing = Get<Ogre::SceneNode>(node).getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    Ogre::Vector3 facing = NodeNamed("Spun").getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
     EXPECT_TRUE(facing.positionEquals(Ogre::Vector3::UNIT_X, kTolerance));
 }
 
@@ -210,19 +216,19 @@ TEST_F(Orientation, AFixedYawAxisKeepsNodesAndCamerasUprightWhenTheyTurnTowardsA
         EngineHandle object;
     };
     EngineHandle node = CreateSceneNode("Turned");
-    EngineHandle camera = FreshCamera("Turned");
+    EngineHandle camera = FreshCamera();
     const Turned cases[] = {
         {"node", [](EngineHandle object, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& point) {
              NodeFixedAxis(object, fixed);
              NodeQuatDirect(object, start.w, start.x, start.y, start.z);
              NodeLookAtLocal(object, point.x, point.y, point.z);
-             return Get<Ogre::SceneNode>(object).getOrientation();
+             return NodeNamed("Turned").getOrientation();
          }, node},
         {"camera", [](EngineHandle object, int32_t fixed, const Ogre::Quaternion& start, const Ogre::Vector3& point) {
              CameraFixedAxis(object, fixed);
-             Get<Ogre::Camera>(object).setOrientation(start);
+             PlayerCamera().setOrientation(start);
              CameraLookAt(object, point.x, point.y, point.z);
-             return Get<Ogre::Camera>(object).getOrientation();
+             return PlayerCamera().getOrientation();
          }, camera},
     };
     for (const Turned& c : cases) {
@@ -243,7 +249,7 @@ TEST_F(Orientation, AFixedYawAxisKeepsNodesAndCamerasUprightWhenTheyTurnTowardsA
 }
 
 TEST_F(Orientation, CameraPitchesAddUpAndCameraMovesAlongItsAxes) {
-    EngineHandle camera = FreshCamera("Pitched");
+    EngineHandle camera = FreshCamera();
     for (int i = 0; i < 3; ++i) CameraPitch(camera, 10);
     CameraRotation(camera);
     EXPECT_NEAR(RotationPitch(), 30, kTolerance);
@@ -252,9 +258,9 @@ TEST_F(Orientation, CameraPitchesAddUpAndCameraMovesAlongItsAxes) {
     EXPECT_EQ((Ogre::Vector3(CameraX(camera), CameraY(camera), CameraZ(camera))), Ogre::Vector3(1, 2, 3));
     CameraDirection(camera, 1, 0, 0);
     CameraMoveRelative(camera, 0, 0, -5);
-    EXPECT_TRUE(Get<Ogre::Camera>(camera).getPosition().positionEquals(Ogre::Vector3(6, 2, 3), kTolerance));
+    EXPECT_TRUE(PlayerCamera().getPosition().positionEquals(Ogre::Vector3(6, 2, 3), kTolerance));
     CameraLookAt(camera, 6, 2, -10);
-    EXPECT_TRUE(Get<Ogre::Camera>(camera).getDirection().positionEquals(Ogre::Vector3::NEGATIVE_UNIT_Z, kTolerance));
+    EXPECT_TRUE(PlayerCamera().getDirection().positionEquals(Ogre::Vector3::NEGATIVE_UNIT_Z, kTolerance));
 }
 
 // Roll is a second name of yaw: both leave the camera exactly alike, with and without a fixed axis.
@@ -264,16 +270,16 @@ TEST_F(Orientation, CameraRollIsCameraYaw) {
         CameraRotate(camera_, 10, 20, 30);
         QuaternionRecord* before = CameraQuat(camera_);
         CameraYaw(camera_, 30);
-        Ogre::Quaternion yawed = Get<Ogre::Camera>(camera_).getOrientation();
+        Ogre::Quaternion yawed = PlayerCamera().getOrientation();
         CameraSetQuat(camera_, before);
         CameraRoll(camera_, 30);
-        EXPECT_EQ(Get<Ogre::Camera>(camera_).getOrientation(), yawed) << "fixed axis " << fixed;
+        EXPECT_EQ(PlayerCamera().getOrientation(), yawed) << "fixed axis " << fixed;
         EXPECT_NE(yawed, Read(before)) << "fixed axis " << fixed;
     }
 }
 
 TEST_F(Orientation, QuaternionRecordsAreNewOnEveryCall) {
-    EngineHandle camera = FreshCamera("Recorded");
+    EngineHandle camera = FreshCamera();
     QuaternionRecord* unturned = CameraQuat(camera);
     EXPECT_EQ(Read(unturned), Ogre::Quaternion::IDENTITY);
     CameraYaw(camera, 90);
@@ -295,7 +301,7 @@ TEST_F(Orientation, FieldOfViewReadsBackInWholeDegreesTruncated) {
     for (const Case& c : {Case{60.4f, 60}, Case{45.9f, 45}, Case{120.7f, 120}, Case{10.2f, 10}}) {
         SetCameraFov(camera_, c.set);
         EXPECT_EQ(GetCameraFov(camera_), c.read) << c.set;
-        EXPECT_FLOAT_EQ(Get<Ogre::Camera>(camera_).getFOVy().valueDegrees(), c.set);
+        EXPECT_FLOAT_EQ(PlayerCamera().getFOVy().valueDegrees(), c.set);
     }
 }
 

@@ -14,17 +14,13 @@
 
 #include "platform/windows_loader.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 #include "tests/engine/image_checks.h"
 
 namespace {
 
-template <class Object>
-Object& Get(EngineHandle handle) {
-    return *reinterpret_cast<Object*>(handle);
-}
-
 Ogre::SceneManager& CurrentScene() {
-    return Get<Ogre::SceneManager>(GetManager());
+    return testing_support::TheScene();
 }
 
 class SceneBuilding : public EngineTest {
@@ -42,15 +38,15 @@ protected:
 TEST_F(SceneBuilding, NodesStartAtTheOriginUnderTheirParent) {
     EngineHandle node = CreateSceneNode("Top");
     ASSERT_NE(node, 0u);
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getParent(), CurrentScene().getRootSceneNode());
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getName(), "Top");
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getOrientation(), Ogre::Quaternion::IDENTITY);
+    EXPECT_EQ(testing_support::NodeNamed("Top").getParent(), CurrentScene().getRootSceneNode());
+    EXPECT_EQ(testing_support::NodeNamed("Top").getName(), "Top");
+    EXPECT_EQ(testing_support::NodeNamed("Top").getOrientation(), Ogre::Quaternion::IDENTITY);
     EXPECT_EQ((Ogre::Vector3(NodeX(node), NodeY(node), NodeZ(node))), Ogre::Vector3::ZERO);
 
     EngineHandle child = NodeAddChild(node, "Child");
     ASSERT_NE(child, 0u);
-    EXPECT_EQ(Get<Ogre::SceneNode>(child).getParent(), &Get<Ogre::SceneNode>(node));
-    EXPECT_EQ(Get<Ogre::SceneNode>(child).getPosition(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(testing_support::NodeNamed("Child").getParent(), &testing_support::NodeNamed("Top"));
+    EXPECT_EQ(testing_support::NodeNamed("Child").getPosition(), Ogre::Vector3::ZERO);
 }
 
 TEST_F(SceneBuilding, AChildIsPlacedRelativeToItsParent) {
@@ -59,7 +55,7 @@ TEST_F(SceneBuilding, AChildIsPlacedRelativeToItsParent) {
     EngineHandle child = NodeAddChild(parent, "Child");
     PositionNode(child, 1, 0, 0);
     UpdateScene();
-    EXPECT_EQ(Get<Ogre::SceneNode>(child)._getDerivedPosition(), Ogre::Vector3(11, 0, 0));
+    EXPECT_EQ(testing_support::NodeNamed("Child")._getDerivedPosition(), Ogre::Vector3(11, 0, 0));
     EXPECT_EQ((Ogre::Vector3(NodeX(child), NodeY(child), NodeZ(child))), Ogre::Vector3(1, 0, 0));
 }
 
@@ -67,9 +63,9 @@ TEST_F(SceneBuilding, ScaleFactorsReplaceRatherThanMultiply) {
     EngineHandle node = CreateSceneNode("Scaled");
     NodeScale(node, 2, 2, 2);
     NodeScale(node, 2, 2, 2);
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getScale(), Ogre::Vector3(2, 2, 2));
+    EXPECT_EQ(testing_support::NodeNamed("Scaled").getScale(), Ogre::Vector3(2, 2, 2));
     NodeScale(node, 1, 3, 0.5f);
-    EXPECT_EQ(Get<Ogre::SceneNode>(node).getScale(), Ogre::Vector3(1, 3, 0.5f));
+    EXPECT_EQ(testing_support::NodeNamed("Scaled").getScale(), Ogre::Vector3(1, 3, 0.5f));
 }
 
 TEST_F(SceneBuilding, PlaneMeshSpansWidthAlongXAndHeightAlongZ) {
@@ -83,22 +79,22 @@ TEST_F(SceneBuilding, PlaneMeshSpansWidthAlongXAndHeightAlongZ) {
 
     EngineHandle ground = CreateEntity("GroundEntity", "Ground");
     ASSERT_NE(ground, 0u);
-    EXPECT_EQ(Get<Ogre::Entity>(ground).getMesh(), mesh);
+    EXPECT_EQ(testing_support::EntityNamed("GroundEntity").getMesh(), mesh);
 }
 
 TEST_F(SceneBuilding, MaterialReachesEveryPartOfTheEntity) {
     EngineHandle entity = CreateEntity("TwoParts", "shared_vertices.mesh");
     ASSERT_NE(entity, 0u);
-    ASSERT_EQ(Get<Ogre::Entity>(entity).getNumSubEntities(), 2u);
+    ASSERT_EQ(testing_support::EntityNamed("TwoParts").getNumSubEntities(), 2u);
     EntitySetMaterial(entity, "Quillon/Green");
     for (unsigned i = 0; i < 2; ++i) {
-        EXPECT_EQ(Get<Ogre::Entity>(entity).getSubEntity(i)->getMaterialName(), "Quillon/Green") << "part " << i;
+        EXPECT_EQ(testing_support::EntityNamed("TwoParts").getSubEntity(i)->getMaterialName(), "Quillon/Green") << "part " << i;
     }
 }
 
 TEST_F(SceneBuilding, ShadowAndVisibilityFlagsTakeAnyNonZeroAsYes) {
     EngineHandle entity = CreateEntity("Flags", "box.mesh");
-    auto& object = Get<Ogre::Entity>(entity);
+    auto& object = testing_support::EntityNamed("Flags");
     struct Case {
         int32_t flag;
         bool expected;
@@ -114,7 +110,7 @@ TEST_F(SceneBuilding, ShadowAndVisibilityFlagsTakeAnyNonZeroAsYes) {
 TEST_F(SceneBuilding, OmniLightKeepsItsPositionAndColours) {
     EngineHandle light = CreateOmniLight("Lamp");
     ASSERT_NE(light, 0u);
-    auto& lamp = Get<Ogre::Light>(light);
+    auto& lamp = testing_support::LightNamed("Lamp");
     EXPECT_EQ(lamp.getType(), Ogre::Light::LT_POINT);
     PositionLight(light, 1, 2, 3);
     LightDiffuse(light, 0.25f, 0.5f, 0.75f);
@@ -125,7 +121,7 @@ TEST_F(SceneBuilding, OmniLightKeepsItsPositionAndColours) {
 
     EngineHandle holder = CreateSceneNode("LampHolder");
     AttachObject(holder, light);
-    EXPECT_EQ(lamp.getParentSceneNode(), &Get<Ogre::SceneNode>(holder));
+    EXPECT_EQ(lamp.getParentSceneNode(), &testing_support::NodeNamed("LampHolder"));
 }
 
 // Red box on the left attached from the start; the green box on the right is shown only while
@@ -176,14 +172,14 @@ TEST_F(SceneBuilding, OnlyAttachedVisibleEntitiesAreDrawn) {
 TEST_F(SceneBuilding, DestroyExportsRemoveTheirObjects) {
     Ogre::SceneManager& scene = CurrentScene();
     EngineHandle node = CreateSceneNode("Doomed");
-    EngineHandle child = NodeAddChild(node, "Orphan");
+    ASSERT_NE(NodeAddChild(node, "Orphan"), 0u);
     EngineHandle entity = CreateEntity("Survivor", "box.mesh");
     AttachObject(node, entity);
 
     DestroyNode("Doomed");
     EXPECT_FALSE(scene.hasSceneNode("Doomed"));
-    EXPECT_FALSE(Get<Ogre::Entity>(entity).isAttached());
-    EXPECT_EQ(Get<Ogre::SceneNode>(child).getParent(), nullptr);
+    EXPECT_FALSE(testing_support::EntityNamed("Survivor").isAttached());
+    EXPECT_EQ(testing_support::NodeNamed("Orphan").getParent(), nullptr);
 
     DestroyEntity(entity);
     EXPECT_FALSE(scene.hasEntity("Survivor"));
@@ -290,7 +286,7 @@ TEST_F(SceneBuilding, BadInputIsLoggedAndAnswersNeutrally) {
         ASSERT_NE(at, std::string::npos) << c.exportName;
         EXPECT_NE(log.find(c.logged, at), std::string::npos) << c.exportName << " should name " << c.logged;
     }
-    EXPECT_EQ(Get<Ogre::Entity>(entity).getSubEntity(0)->getMaterialName(), "Quillon/Red");
+    EXPECT_EQ(testing_support::EntityNamed("TakenEntity").getSubEntity(0)->getMaterialName(), "Quillon/Red");
     EXPECT_EQ(Render3D(), 1);
 }
 

@@ -4,11 +4,12 @@
 #include <OgreSceneManager.h>
 
 #include "tests/engine/exports/door_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
 Ogre::SceneManager& CurrentScene() {
-    return *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    return testing_support::TheScene();
 }
 
 class Dependents : public DoorTest {
@@ -78,7 +79,8 @@ TEST_F(Dependents, GuiHandlesOfDestroyedWindowsAreRefused) {
     EngineHandle window = MakeWindow(0.1f, 0.1f, 0.5f, 0.5f, "Doomed", GuiRoot());
     EngineHandle button = CreateButton(0.1f, 0.1f, 0.3f, 0.2f, "Inside", window);
     ASSERT_NE(button, 0u);
-    CEGUI::WindowManager::getSingleton().destroyWindow(reinterpret_cast<CEGUI::Window*>(window));
+    CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+    CEGUI::WindowManager::getSingleton().destroyWindow(root->getChildRecursive("Doomed"));
     EXPECT_EQ(ErrorOf([&] { MakeWindow(0, 0, 1, 1, "Orphan", window); }),
               "MakeWindow: handle " + Hex(window) + " is a destroyed GUI window");
     EXPECT_EQ(ErrorOf([&] { CreateButton(0, 0, 1, 1, "Orphan", button); }),

@@ -13,11 +13,12 @@
 
 #include "tests/engine/content/scene_file/scene_resources.h"
 #include "tests/engine/exports/door_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
 Ogre::SceneManager& CurrentScene() {
-    return *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    return testing_support::TheScene();
 }
 
 class DyingPaths : public DoorTest {

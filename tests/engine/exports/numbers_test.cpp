@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/engine/exports/door_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ protected:
 
 TEST_F(Numbers, NanAndInfinitiesAreRefusedWithTheArgumentNamed) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const Ogre::Vector3 before = reinterpret_cast<Ogre::SceneNode*>(node_)->getPosition();
+    const Ogre::Vector3 before = testing_support::NodeNamed("Node").getPosition();
     for (const FloatUse& use : Uses()) {
         for (float bad : {nan, inf, -inf}) {
             SCOPED_TRACE(std::string(use.exportName) + " with " + std::to_string(bad));
@@ -124,7 +125,7 @@ TEST_F(Numbers, NanAndInfinitiesAreRefusedWithTheArgumentNamed) {
             EXPECT_NE(error.find("is not a finite number; the call changes nothing"), std::string::npos) << error;
         }
     }
-    EXPECT_EQ(reinterpret_cast<Ogre::SceneNode*>(node_)->getPosition(), before);
+    EXPECT_EQ(testing_support::NodeNamed("Node").getPosition(), before);
     StepAndRender();
 }
 
@@ -198,7 +199,7 @@ TEST_F(Numbers, BoxesTurnedInsideOutNeverReachTheEngine) {
     CreatePlane(-6.95f, -3.83f, "Backwards");
     const EngineHandle plane = CreateEntity("Floor", "Backwards");
     AttachObject(CreateSceneNode("Floor"), plane);
-    const Ogre::AxisAlignedBox& box = reinterpret_cast<Ogre::Entity*>(plane)->getBoundingBox();
+    const Ogre::AxisAlignedBox& box = testing_support::EntityNamed("Floor").getBoundingBox();
     EXPECT_EQ(box.getMinimum(), Ogre::Vector3(-3.475f, 0, -1.915f));
     EXPECT_EQ(box.getMaximum(), Ogre::Vector3(3.475f, 0, 1.915f));
     StepAndRender();

@@ -27,10 +27,10 @@ TEST_F(GuiEvents, ClicksComeOutNewestFirstWithTheButtonsOwnHandles) {
     ASSERT_NE(buttonB, 0u);
     RenderSome();
 
-    PointAtCentreOf(buttonA);
+    PointAtCentreOf("A");
     Xdo("click 1");
     Xdo("click 1");
-    PointAtCentreOf(buttonB);
+    PointAtCentreOf("B");
     Xdo("click 1");
     EXPECT_EQ(NextEvent(), 0u) << "no pass has started";
     RenderUntil([] { return WalkQueue().size() >= 3; });
@@ -55,13 +55,13 @@ TEST_F(GuiEvents, EnteringAndLeavingAFrameWindowQueueOneThenTwo) {
     EngineHandle frame = MakeWindow(0.1f, 0.1f, 0.4f, 0.4f, "Panel", GuiRoot());
     ASSERT_NE(frame, 0u);
     EXPECT_EQ(CheckEvent(), 0);
-    EngineHandle button = CreateButton(0.2f, 0.4f, 0.6f, 0.3f, "Inside", frame);
+    ASSERT_NE(CreateButton(0.2f, 0.4f, 0.6f, 0.3f, "Inside", frame), 0u);
     RenderSome();
     ClearEvents();
 
-    PointAtCentreOf(frame);
+    PointAtCentreOf("Panel");
     RenderUntil([] { return !WalkQueue().empty(); });
-    PointAtCentreOf(button);
+    PointAtCentreOf("Inside");
     RenderSome();
     PointAt(700, 500);
     RenderUntil([] { return WalkQueue().size() >= 2; });

@@ -23,8 +23,8 @@ void GuiTest::PointAt(int x, int y) const {
     Xdo("mousemove --window " + windowId_ + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void GuiTest::PointAtCentreOf(EngineHandle guiWindow) const {
-    const CEGUI::Rectf area = GuiWindow(guiWindow)->getUnclippedOuterRect().get();
+void GuiTest::PointAtCentreOf(const char* guiWindow) const {
+    const CEGUI::Rectf area = GuiWindowNamed(guiWindow).getUnclippedOuterRect().get();
     PointAt(static_cast<int>((area.left() + area.right()) / 2), static_cast<int>((area.top() + area.bottom()) / 2));
 }
 

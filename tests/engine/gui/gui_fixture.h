@@ -17,7 +17,7 @@ protected:
     void Xdo(const std::string& arguments) const;
     // Moves the pointer to (x, y) pixels from the render window's top left.
     void PointAt(int x, int y) const;
-    void PointAtCentreOf(EngineHandle guiWindow) const;
+    void PointAtCentreOf(const char* guiWindow) const;
     // Closes the render window from outside the engine.
     void CloseWindow() const;
 
@@ -30,7 +30,13 @@ protected:
     // Renders a few frames so that everything the devices hold has reached the GUI.
     int RenderSome();
 
-    static CEGUI::Window* GuiWindow(EngineHandle handle) { return reinterpret_cast<CEGUI::Window*>(handle); }
+    // A window or button the test made, by the name it gave it (handles are ids only the library reads).
+    static CEGUI::Window& GuiWindowNamed(const char* name) {
+        CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+        CEGUI::Window* window = root != nullptr ? root->getChildRecursive(name) : nullptr;
+        if (window == nullptr) throw std::runtime_error(std::string("no GUI window named ") + name);
+        return *window;
+    }
 
     std::string windowId_;
 };

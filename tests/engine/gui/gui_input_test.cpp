@@ -24,10 +24,10 @@ struct Heard {
 
 TEST_F(GuiInput, EscapeStopsEveryFrameFromTheOneThatHandlesItAndNeverReachesTheGui) {
     Start();
-    EngineHandle frame = MakeWindow(0.2f, 0.2f, 0.6f, 0.6f, "Console", GuiRoot());
+    ASSERT_NE(MakeWindow(0.2f, 0.2f, 0.6f, 0.6f, "Console", GuiRoot()), 0u);
     Heard heard;
-    heard.Listen(*GuiWindow(frame));
-    PointAtCentreOf(frame);
+    heard.Listen(GuiWindowNamed("Console"));
+    PointAtCentreOf("Console");
     Xdo("click 1");
     // The keyboard is read before the mouse, so the click that activates the window needs a frame of its own.
     RenderSome();
@@ -43,10 +43,10 @@ TEST_F(GuiInput, EscapeStopsEveryFrameFromTheOneThatHandlesItAndNeverReachesTheG
 
 TEST_F(GuiInput, TheSecondButtonReachesTheGuiAsTheRightButton) {
     Start();
-    EngineHandle frame = MakeWindow(0.2f, 0.2f, 0.6f, 0.6f, "Target", GuiRoot());
+    ASSERT_NE(MakeWindow(0.2f, 0.2f, 0.6f, 0.6f, "Target", GuiRoot()), 0u);
     Heard heard;
-    heard.Listen(*GuiWindow(frame));
-    PointAtCentreOf(frame);
+    heard.Listen(GuiWindowNamed("Target"));
+    PointAtCentreOf("Target");
     Xdo("click 3");
     Xdo("click 1");
     RenderUntil([&] { return heard.buttons.size() >= 2; });

@@ -35,8 +35,7 @@ TEST_F(GuiLook, AFrameWindowWithItsButtonIsDrawnOverThe3DView) {
     ASSERT_EQ(image.getWidth(), 800u);
     EXPECT_TRUE(IsBackground(image, 0.1f, 0.1f)) << "the 3D view around the window";
     EXPECT_TRUE(IsBackground(image, 0.9f, 0.9f));
-    const CEGUI::Rectf button = GuiWindow(frame)->getChildAtIdx(GuiWindow(frame)->getChildCount() - 1)
-                                    ->getUnclippedOuterRect().get();
+    const CEGUI::Rectf button = GuiWindowNamed("Press").getUnclippedOuterRect().get();
     EXPECT_FALSE(IsBackground(image, 0.26f, 0.27f)) << "the frame window's title bar";
     EXPECT_FALSE(IsBackground(image, (button.left() + 4) / 800, (button.top() + button.bottom()) / 2 / 600))
         << "the button";

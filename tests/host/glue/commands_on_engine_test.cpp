@@ -8,6 +8,7 @@
 #include "tests/support/private_display.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x11_driver.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ Say("first", GroupGet(fleet, 0) == first)
     EXPECT_EQ(built, (Strings{"display=true", "distinct=true", "count=2", "first=true"}));
 
     // The engine library is linked in as well, for the one question the host does not bind.
-    auto* scene = reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    auto* scene = &testing_support::TheScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->hasEntity("Hangar")) << "the scene file's scene manager is the current one";
     EXPECT_EQ(scene->getMovableObjects("Entity").size(), 3u) << "the two entities went into that scene";

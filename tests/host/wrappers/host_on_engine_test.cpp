@@ -14,8 +14,19 @@
 #include "host/wrappers/physics_world.h"
 #include "host/wrappers/picker.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
+
+// The engine's entity on a node at `x`: host entities have names of their own making, and handles
+// are ids that only the library reads.
+Ogre::Entity& EntityShownAt(float x) {
+    for (const auto& [name, object] : testing_support::TheScene().getMovableObjects("Entity")) {
+        auto& entity = static_cast<Ogre::Entity&>(*object);
+        if (entity.getParentSceneNode() != nullptr && entity.getParentSceneNode()->getPosition().x == x) return entity;
+    }
+    throw std::runtime_error("no entity on a node at x = " + std::to_string(x));
+}
 
 class HostOnEngine : public EngineTest {
 protected:
@@ -56,14 +67,14 @@ TEST_F(HostOnEngine, EntitiesGroupsAndAChaseCameraOnRealNodes) {
     EXPECT_LT(viewY, 0.0f);
     EXPECT_LT(viewZ, -0.9f);
 
-    Ogre::Entity& targetShown = *reinterpret_cast<Ogre::Entity*>(target->EntityHandle());
-    Ogre::Entity& wingmanShown = *reinterpret_cast<Ogre::Entity*>(wingman->EntityHandle());
+    Ogre::Entity& targetShown = EntityShownAt(10);
+    Ogre::Entity& wingmanShown = EntityShownAt(0);
     host::Group::Find("SQUAD")->HideAll();
     EXPECT_FALSE(targetShown.isVisible());
     EXPECT_FALSE(wingmanShown.isVisible());
     EXPECT_EQ(host::Scene::Render(), 1);
 
-    const Ogre::SceneManager& scene = *reinterpret_cast<Ogre::SceneManager*>(GetManager());
+    const Ogre::SceneManager& scene = testing_support::TheScene();
     const std::string wingmanName = wingmanShown.getName();
     wingman->Free();
     EXPECT_FALSE(scene.hasEntity(wingmanName)) << "Free destroys the engine's entity";

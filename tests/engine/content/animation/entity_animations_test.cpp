@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
 TEST_F(EntityAnimations, StepsMoveTheTimeOnAndTheEndWrapsOnlyWhileLooping) {
     EngineHandle handle = GetAnimationState(entity_, "Grow");
     ASSERT_NE(handle, 0u);
-    auto& state = *reinterpret_cast<Ogre::AnimationState*>(handle);
+    Ogre::AnimationState& state = *testing_support::EntityNamed("Grower").getAnimationState("Grow");
     EXPECT_EQ(state.getAnimationName(), "Grow");
 
     AnimationEnable(handle, 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ class NodeAnimations : public EngineTest {
 protected:
     void SetUp() override { ASSERT_NE(StartWithCamera(), 0u); }
 
-    Ogre::SceneManager& Scene() const { return *reinterpret_cast<Ogre::SceneManager*>(GetManager()); }
+    Ogre::SceneManager& Scene() const { return testing_support::TheScene(); }
 
     Ogre::SceneNode& Node(const char* name) {
-        return *reinterpret_cast<Ogre::SceneNode*>(CreateSceneNode(name));
+        if (CreateSceneNode(name) == 0) throw std::runtime_error(std::string("CreateSceneNode: ") + LastError());
+        return testing_support::NodeNamed(name);
     }
 
     // A linear animation of `node` from `from` at time 0 to `to` at time 2.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(GeometryBuilder, TheNodePlacesTheVerticesByItsOwnPositionAndOrientationOn
     PositionNode(parent, 100, 0, 0);
     EngineHandle child = NodeAddChild(parent, "Child");
     for (const Case& c : cases) {
-        auto& node = *reinterpret_cast<Ogre::SceneNode*>(child);
+        auto& node = testing_support::NodeNamed("Child");
         node.setPosition(c.position);
         node.setOrientation(c.orientation);
         node.setScale(c.scale);

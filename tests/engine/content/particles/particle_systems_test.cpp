@@ -5,6 +5,7 @@
 #include <OgreSceneNode.h>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ protected:
     void SetUp() override { ASSERT_NE(StartWithCamera(), 0u); }
 
     // Runs the system for `seconds` and counts its live particles on each side.
-    static LiveParticles Run(EngineHandle handle, float seconds) {
-        auto& system = *reinterpret_cast<Ogre::ParticleSystem*>(handle);
+    static LiveParticles Run(const char* name, float seconds) {
+        auto& system = testing_support::ParticleSystemNamed(name);
         system._update(seconds);
         LiveParticles live;
         for (size_t i = 0; i < system.getNumParticles(); ++i) {
@@ -36,11 +37,11 @@ protected:
 TEST_F(ParticleSystems, ATemplateWithTwoEmittersGivesTwoDistinctEmitters) {
     EngineHandle jets = CreateParticleSystem("Jets", kTwoJets);
     ASSERT_NE(jets, 0u);
-    auto& system = *reinterpret_cast<Ogre::ParticleSystem*>(jets);
+    auto& system = testing_support::ParticleSystemNamed("Jets");
     EXPECT_EQ(system.getName(), "Jets");
     EXPECT_EQ(CountEmitters(jets), 2);
-    EXPECT_EQ(GetEmitter(jets, 0), reinterpret_cast<EngineHandle>(system.getEmitter(0)));
-    EXPECT_EQ(GetEmitter(jets, 1), reinterpret_cast<EngineHandle>(system.getEmitter(1)));
+    EXPECT_NE(GetEmitter(jets, 0), 0u);
+    EXPECT_EQ(GetEmitter(jets, 0), GetEmitter(jets, 0)) << "one emitter, one handle";
     EXPECT_NE(GetEmitter(jets, 0), GetEmitter(jets, 1));
     // Only the low 16 bits of the index count.
     EXPECT_EQ(GetEmitter(jets, 65536 + 1), GetEmitter(jets, 1));
@@ -50,22 +51,23 @@ TEST_F(ParticleSystems, AnEmitterSwitchedOffStopsWhileTheOtherGoesOnAndAnyNonZer
     EngineHandle jets = CreateParticleSystem("Jets", kTwoJets);
     EngineHandle node = CreateSceneNode("Fountain");
     AttachParticleSystem(node, jets);
-    EXPECT_EQ(reinterpret_cast<Ogre::ParticleSystem*>(jets)->getParentSceneNode(),
-              reinterpret_cast<Ogre::SceneNode*>(node));
+    Ogre::ParticleSystem& system = testing_support::ParticleSystemNamed("Jets");
+    EXPECT_EQ(system.getParentSceneNode(), &testing_support::NodeNamed("Fountain"));
 
-    const LiveParticles both = Run(jets, 1);
+    const LiveParticles both = Run("Jets", 1);
     EXPECT_GT(both.left, 0);
     EXPECT_GT(both.right, 0);
 
     EmitterState(GetEmitter(jets, 0), 0);
-    EXPECT_FALSE(reinterpret_cast<Ogre::ParticleEmitter*>(GetEmitter(jets, 0))->getEnabled());
-    const LiveParticles rightOnly = Run(jets, 1);
+    EXPECT_FALSE(system.getEmitter(0)->getEnabled());
+    EXPECT_TRUE(system.getEmitter(1)->getEnabled());
+    const LiveParticles rightOnly = Run("Jets", 1);
     EXPECT_EQ(rightOnly.left, both.left);
     EXPECT_GT(rightOnly.right, both.right);
 
     EmitterState(GetEmitter(jets, 0), 5);
-    EXPECT_TRUE(reinterpret_cast<Ogre::ParticleEmitter*>(GetEmitter(jets, 0))->getEnabled());
-    const LiveParticles again = Run(jets, 1);
+    EXPECT_TRUE(system.getEmitter(0)->getEnabled());
+    const LiveParticles again = Run("Jets", 1);
     EXPECT_GT(again.left, rightOnly.left);
     EXPECT_EQ(Render3D(), 1);
 }

@@ -7,6 +7,7 @@
 
 #include "tests/engine/content/scene_file/scene_resources.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/engine_objects.h"
 
 class SceneFileTest : public EngineTest {
 protected:
@@ -18,12 +19,8 @@ protected:
         LoadScene(name.c_str());
     }
 
-    // The current scene manager; fails the test when there is none.
-    Ogre::SceneManager& Scene() const {
-        auto* scene = reinterpret_cast<Ogre::SceneManager*>(GetManager());
-        if (scene == nullptr) throw std::runtime_error("no current scene manager");
-        return *scene;
-    }
+    // The scene manager the scene file made; fails the test when there is none (or several).
+    Ogre::SceneManager& Scene() const { return testing_support::TheScene(); }
 
     std::string Log() const { return folder_.Read("Ogre.log"); }
 };
