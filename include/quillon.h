@@ -66,8 +66,7 @@ QUILLON_EXPORT(EngineHandle, GetManager, (void))
 QUILLON_EXPORT(void, SetManager, (EngineHandle sceneManager))
 /// Creates the camera "PlayerCam" at (0, 10, 50) looking at the origin, and the viewport that covers the window.
 QUILLON_EXPORT(EngineHandle, InitCamera, (void))
-/// Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop or the
-/// frame was refused (LastError names the node out of the engine's reach).
+/// Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop, 0 the frame was refused: nothing drawn, though the frame listeners ran (LastError names the node out of the engine's reach).
 QUILLON_EXPORT(int32_t, Render3D, (void))
 /// The render window's current width in pixels.
 QUILLON_EXPORT(int32_t, DisplayWidth, (void))

@@ -44,7 +44,7 @@ void StopOde() {
 }
 
 platform::ExportDoor& Door() {
-    static platform::ExportDoor door([](const char* function, const std::string& reason) {
+    static platform::ExportDoor& door = *new platform::ExportDoor([](const char* function, const std::string& reason) {
         std::fprintf(stderr, "OdeWrap: %s: %s\n", function, reason.c_str());
     });
     return door;

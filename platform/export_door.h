@@ -4,6 +4,10 @@
 // A host written in another language cannot catch a C++ exception nor see our log, so each export
 // runs its body here. Each library has one door (its own copy: symbols stay hidden), which knows
 // where that library's failure lines go.
+//
+// A library makes its door with new and never destroys it: a host may call the library from its
+// exit handlers, which run after the library's static objects are destroyed, and a refusal there
+// must still find the door and the text it keeps.
 #pragma once
 
 #include <exception>

@@ -44,6 +44,7 @@ void DestroyEntity(Ogre::Entity& entity) {
 }
 
 void CreatePlaneMesh(float width, float height, const char* meshName) {
+    RequireRoot();  // the mesh manager exists only while the engine runs
     constexpr int kSegments = 20;
     constexpr float kTiling = 5.0f;
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createPlane(

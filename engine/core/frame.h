@@ -5,7 +5,8 @@ namespace core {
 
 // Dispatches the window's pending messages, then fires frame-started, updates every render target
 // and fires frame-ended. 1 when every frame listener agreed to go on, -1 otherwise. Throws, drawing
-// nothing, when a node of a drawn scene is out of the engine's reach (scene_reach.h).
+// nothing, when a node of a drawn scene is out of the engine's reach (scene_reach.h); the frame
+// listeners have run by then.
 int RenderFrame();
 
 int DisplayWidth();

@@ -5,6 +5,8 @@
 // transforms of the scenes about to be drawn.
 #pragma once
 
+#include <limits>
+
 namespace Ogre {
 class RenderTarget;
 class Root;
@@ -12,14 +14,16 @@ class Root;
 
 namespace core {
 
-// Beyond this distance from the origin or this world size a node is out of reach: far below where
-// a box could overflow, far above any scene worth drawing.
-inline constexpr double kSceneReach = 1e30;
+// The farthest a box corner may land from the origin: the largest single-precision number. Measured
+// with the engine alone, boxes only fail where a corner or a world size overflows it: a box drew at
+// any place a float holds, and a child with a box failed from a world size of 3.4e38.
+inline constexpr double kSceneReach = std::numeric_limits<float>::max();
 
 // Throws platform::RuntimeError naming the first node the coming frame would fail on: in the scenes
 // the target's viewports show, a node whose world place, world size or objects' boxes reach beyond
 // kSceneReach or are not finite, or whose object has a box turned inside out; in every scene, a node
-// carrying particles whose box cannot be brought back into the node's units.
+// carrying particles whose box cannot be brought back into the node's units. Judged on the world
+// transforms the engine will compose while it draws, not on those it kept from the last frame drawn.
 void RequireFrameWithinReach(const Ogre::Root& root, Ogre::RenderTarget& target);
 
 }  // namespace core

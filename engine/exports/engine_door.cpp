@@ -28,7 +28,7 @@ std::string DescribeEngineError(const std::exception_ptr& error) {
 }  // namespace
 
 platform::ExportDoor& Door() {
-    static platform::ExportDoor door(Report, DescribeEngineError);
+    static platform::ExportDoor& door = *new platform::ExportDoor(Report, DescribeEngineError);
     return door;
 }
 

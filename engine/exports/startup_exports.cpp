@@ -38,7 +38,8 @@ EngineHandle InitCamera(void) {
 }
 
 int32_t Render3D(void) {
-    return GuardedOr(__func__, -1, [] { return core::RenderFrame(); });
+    // A refused frame answers the neutral 0: -1 asks the host to stop, and a host obeys by quitting.
+    return Guarded(__func__, [] { return core::RenderFrame(); });
 }
 
 int32_t DisplayWidth(void) {

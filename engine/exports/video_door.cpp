@@ -14,7 +14,7 @@ void Report(const char* exportName, const std::string& reason) {
 }  // namespace
 
 platform::ExportDoor& Door() {
-    static platform::ExportDoor door(Report);
+    static platform::ExportDoor& door = *new platform::ExportDoor(Report);
     return door;
 }
 
