@@ -5,6 +5,7 @@
 
 #include "tests/engine/exports/door_fixture.h"
 #include "tests/engine/engine_objects.h"
+#include "tests/engine/gui_objects.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ TEST_F(Dependents, GuiHandlesOfDestroyedWindowsAreRefused) {
     EngineHandle window = MakeWindow(0.1f, 0.1f, 0.5f, 0.5f, "Doomed", GuiRoot());
     EngineHandle button = CreateButton(0.1f, 0.1f, 0.3f, 0.2f, "Inside", window);
     ASSERT_NE(button, 0u);
-    CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
-    CEGUI::WindowManager::getSingleton().destroyWindow(root->getChildRecursive("Doomed"));
+    CEGUI::WindowManager::getSingleton().destroyWindow(&testing_support::GuiWindowNamed("Doomed"));
     EXPECT_EQ(ErrorOf([&] { MakeWindow(0, 0, 1, 1, "Orphan", window); }),
               "MakeWindow: handle " + Hex(window) + " is a destroyed GUI window");
     EXPECT_EQ(ErrorOf([&] { CreateButton(0, 0, 1, 1, "Orphan", button); }),

@@ -17,15 +17,12 @@
 
 #include "tests/engine/engine_objects.h"
 #include "tests/engine/exports/door_fixture.h"
+#include "tests/engine/gui_objects.h"
 
 namespace {
 
+using testing_support::GuiWindowNamed;
 using testing_support::TheScene;
-
-CEGUI::Window& GuiWindowNamed(const char* name) {
-    CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
-    return *root->getChildRecursive(name);
-}
 
 void DestroyGuiWindow(const char* name) {
     CEGUI::WindowManager::getSingleton().destroyWindow(&GuiWindowNamed(name));

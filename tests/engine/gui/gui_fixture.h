@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/gui_objects.h"
 
 class GuiTest : public EngineTest {
 protected:
@@ -30,13 +31,7 @@ protected:
     // Renders a few frames so that everything the devices hold has reached the GUI.
     int RenderSome();
 
-    // A window or button the test made, by the name it gave it (handles are ids only the library reads).
-    static CEGUI::Window& GuiWindowNamed(const char* name) {
-        CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
-        CEGUI::Window* window = root != nullptr ? root->getChildRecursive(name) : nullptr;
-        if (window == nullptr) throw std::runtime_error(std::string("no GUI window named ") + name);
-        return *window;
-    }
+    static CEGUI::Window& GuiWindowNamed(const char* name) { return testing_support::GuiWindowNamed(name); }
 
     std::string windowId_;
 };
