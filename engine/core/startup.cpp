@@ -18,6 +18,7 @@
 #include "engine/core/resource_locations.h"
 #include "engine/core/window_messages.h"
 #include "engine/core/input_reader.h"
+#include "engine/imaging/png_codec.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -94,6 +95,8 @@ int StartEngine() {
     if (state.root->getAvailableRenderers().empty()) {
         throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");
     }
+    // Before the dialog, whose picture is a PNG file.
+    imaging::UsePngCodec();
     if (!Configure(*state.root)) return -1;
 
     AddResourceLocations(kResourcesFile);
