@@ -109,9 +109,8 @@ void Decode(const std::string& bytes, Ogre::Image& image) {
     png_set_read_fn(png, &source, ReadFromSource);
     png_read_info(png, reader.info());
     png_set_strip_16(png);
-    png_set_palette_to_rgb(png);
-    png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, reader.info(), PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
+    // Palettes to RGB, grey below 8 bits to 8 bits, a transparency chunk to an alpha channel.
+    png_set_expand(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, reader.info());
 
