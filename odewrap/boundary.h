@@ -1,17 +1,17 @@
 // The export boundary: ODE is started before any call, and a refused call is reported, never fatal.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/export_door.h"
+#include "platform/runtime_error.h"
 
 namespace odewrap {
 
 // What ODE's error and debug handlers and the argument checks raise; the door catches it.
-class Refusal : public std::runtime_error {
+class Refusal : public platform::RuntimeError {
 public:
-    explicit Refusal(const std::string& reason) : std::runtime_error(reason) {}
+    explicit Refusal(const std::string& reason) : platform::RuntimeError(reason) {}
 };
 
 // Starts ODE once (again after StopOde), with handlers that turn ODE's fatal errors into Refusals.

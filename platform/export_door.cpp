@@ -1,7 +1,26 @@
 // One failure, one report, one last error.
 #include "platform/export_door.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "platform/runtime_error.h"
+
 namespace platform {
+
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? readable.get() : type.name();
+}
+
+}  // namespace
 
 ExportDoor::ExportDoor(FailureReporter report, ExceptionDescriber describe) : report_(report), describe_(describe) {}
 
@@ -21,10 +40,14 @@ std::string ExportDoor::Describe(const std::exception_ptr& error) const {
     // exceptions point into code that may be unloaded describe them themselves, above.
     try {
         std::rethrow_exception(error);
+    } catch (const RuntimeError& refusal) {
+        return refusal.what();
     } catch (const std::exception& failure) {
-        return failure.what();
+        // Not a refusal that the library chose to make: a fault of the library (or out of memory),
+        // which a person reading the report must be able to tell from one.
+        return "internal error (" + TypeName(typeid(failure)) + "): " + failure.what();
     } catch (...) {
-        return "an unknown exception was raised";
+        return "internal error: an exception of an unknown type was raised";
     }
 }
 

@@ -19,7 +19,9 @@ namespace platform {
 
 // Writes one failure line where the library keeps them (its log, standard error).
 using FailureReporter = void (*)(const char* exportName, const std::string& reason);
-// Describes exceptions of a library's own kinds from their own strings; "" for any other kind.
+// Describes exceptions of a library's own kinds from their own strings; "" for any other kind. A
+// RuntimeError (runtime_error.h) is a refusal and reads as its message; any other exception is an
+// internal error, and its text says so and names its type.
 using ExceptionDescriber = std::string (*)(const std::exception_ptr& error);
 
 class ExportDoor {

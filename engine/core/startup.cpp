@@ -4,6 +4,7 @@
 #include <OgreBitesConfigDialog.h>
 #include <OgreLogManager.h>
 #include <OgreOverlaySystem.h>
+#include <OgrePass.h>
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
@@ -18,6 +19,7 @@
 #include "engine/core/resource_locations.h"
 #include "engine/core/window_messages.h"
 #include "engine/core/input_reader.h"
+#include "engine/imaging/png_codec.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -81,6 +83,18 @@ void OpenEngineLog() {
     logs->createLog(kLogFile, true, false, false);
 }
 
+// A material that replaces its passes leaves the old ones in a list of the engine's, to be deleted when
+// the next frame is drawn. The engine is never shut down, and the list's own static destruction at exit
+// would drop whatever is still waiting: delete it when the process ends, before that.
+void DeleteReplacedPassesAtExit() {
+    static struct Sweeper {
+        Sweeper() = default;
+        Sweeper(const Sweeper&) = delete;
+        Sweeper& operator=(const Sweeper&) = delete;
+        ~Sweeper() { Ogre::Pass::processPendingPassUpdates(); }
+    } sweeper;
+}
+
 }  // namespace
 
 int StartEngine() {
@@ -91,9 +105,12 @@ int StartEngine() {
     RequirePluginsFile();
 
     state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);
+    DeleteReplacedPassesAtExit();
     if (state.root->getAvailableRenderers().empty()) {
         throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");
     }
+    // Before the dialog, whose picture is a PNG file.
+    imaging::UsePngCodec();
     if (!Configure(*state.root)) return -1;
 
     AddResourceLocations(kResourcesFile);

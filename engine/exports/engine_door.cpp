@@ -1,4 +1,5 @@
 // The door of libQuillon.so: failures go to "Ogre.log" and standard error.
+#include <CEGUI/Exceptions.h>
 #include <OgreException.h>
 
 #include "engine/core/engine_log.h"
@@ -20,6 +21,8 @@ std::string DescribeEngineError(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const Ogre::Exception& engineError) {
         return engineError.getDescription() + " (in " + engineError.getSource() + ")";
+    } catch (const CEGUI::Exception& guiError) {
+        return guiError.getMessage().c_str();
     } catch (...) {
         return "";
     }

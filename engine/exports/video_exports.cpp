@@ -1,6 +1,7 @@
 // Exports of video frame grabbing, shared by libQuillon.so and the video-only libQuillon2.so.
 #include "engine/content/video/video_grabber.h"
 #include "engine/exports/door.h"
+#include "platform/runtime_error.h"
 #include "quillon.h"
 
 using exports::Guarded;
@@ -10,7 +11,10 @@ void InitAvi(void) {
 }
 
 int32_t OpenAvi(const char* fileName) {
-    return Guarded(__func__, [=] { return video::Grabber().Open(fileName) ? 1 : 0; });
+    return Guarded(__func__, [=] {
+        if (fileName == nullptr) throw platform::RuntimeError("no file name was given for the video");
+        return video::Grabber().Open(fileName) ? 1 : 0;
+    });
 }
 
 int32_t AviLength(void) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/imaging/png_codec.h"
 #include "samples/plugin/fennick.h"
 
 namespace {
@@ -60,6 +61,8 @@ int32_t StartEngine() {
     if (root->getAvailableRenderers().empty()) {
         throw std::runtime_error("\"plugins.cfg\" loads no render system");
     }
+    // The dialog's picture is a PNG file.
+    imaging::UsePngCodec();
     if (!root->showConfigDialog(OgreBites::getNativeConfigDialog())) return -1;
     AddResourceLocations("resources.cfg");
     Ogre::RenderWindow* window = root->initialise(true, "OGRE Render Window");

@@ -1,12 +1,16 @@
 // The hostile host on libQuillon.so: which parameter wants which kind of engine object, which exports
-// hand objects out or destroy them, and the engine start-up every run needs first. It runs under its
-// own X server, in a working folder of its own, like the engine tests.
+// hand objects out or destroy them, and the engine start-up that a round makes after its first calls.
+// It runs under its own X server, in a working folder of its own, like the engine tests.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "quillon.h"
 #include "tests/hostile/hostile.h"
 #include "tests/support/private_display.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/working_folder.h"
 #include "tests/support/x11_driver.h"
 
@@ -73,6 +77,30 @@ Kind MadeBy(std::string_view name) {
     return hostile::kAnyValue;
 }
 
+// Screenshots go inside the process's temporary folder, never where a drawn path would put them: a
+// drawn name (its slashes made underscores, so that it stays one name, ".." at most naming the folder
+// above) in the folder itself, in folders that exist or not, or no name at all (the path of a folder);
+// null now and then.
+const std::filesystem::path& ScreenshotFolder() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made = testing_support::ProcessTempFolder() / "shots";
+        std::filesystem::create_directories(made / "made" / "deeper");
+        return made;
+    }();
+    return folder;
+}
+
+const char* ScreenshotPath(hostile::Session& session) {
+    const char* drawn = session.Text();
+    if (drawn == nullptr) return nullptr;
+    std::string name = drawn;
+    std::replace(name.begin(), name.end(), '/', '_');
+    static const std::vector<std::string> kFolders = {"", "made/", "made/deeper/", "missing/", "made/missing/", "made/./"};
+    const std::string& folder = session.OneOf(kFolders);
+    if (session.Chance(10)) name.clear();
+    return session.Keep((ScreenshotFolder() / folder).string() + name);
+}
+
 hostile::Export& Named(std::vector<hostile::Export>& exports, std::string_view name) {
     for (hostile::Export& exported : exports) {
         if (exported.name == name) return exported;
@@ -80,12 +108,9 @@ hostile::Export& Named(std::vector<hostile::Export>& exports, std::string_view n
     throw std::logic_error(std::string(name) + " is not in the list");
 }
 
-// Every run starts the engine with a scene, a camera, physics and the GUI before its first call, in
-// the process that runs the round, so that the calls reach more than "the engine is not started".
-void StartEngineOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
+// Each round starts the engine with a scene, a camera, physics and the GUI after its first calls, in
+// the process that runs the round, so that most calls reach more than "the engine is not started".
+void StartEngine() {
     HMODULE library = LoadLibraryA("Quillon");
     auto find = [&](const char* name) { return GetProcAddress(library, name); };
     {
@@ -110,11 +135,6 @@ std::vector<hostile::Export> Exports() {
         exported.makes = MadeBy(exported.name);
         exported.destroysFirst = exported.name == "DestroyEntity" || exported.name == "DestroyLight" ||
                                  exported.name == "DestroyCamera";
-        auto call = exported.call;
-        exported.call = [call](hostile::Session& session, const hostile::Export& self, FARPROC address) {
-            StartEngineOnce();
-            return call(session, self, address);
-        };
     }
 
     // Each start of physics adds a world and a frame listener for good; a few a run are enough.
@@ -123,12 +143,9 @@ std::vector<hostile::Export> Exports() {
                                                  FARPROC address) {
         return session.Chance(5) ? call(session, self, address) : hostile::Handle{0};
     };
-    // Screenshots go into the working folder, never where a drawn path would put them.
     Named(exports, "SaveScreenshot").call = [](hostile::Session& session, const hostile::Export& self,
                                               FARPROC address) {
-        const char* drawn = session.Text();
-        const char* name = std::string_view(drawn).find('/') == std::string_view::npos ? drawn : "hostile.png";
-        return hostile::CallWith<int32_t>(session, self, address, std::tuple{name});
+        return hostile::CallWith<int32_t>(session, self, address, std::tuple{ScreenshotPath(session)});
     };
     return exports;
 }
@@ -147,5 +164,9 @@ int main(int argc, char** argv) {
                              {"n1", "n2", "Box", "Light", "PlayerCam", "__OgreNewt__Debugger__", "box.mesh",
                               "Quillon/Red", "Quillon/TwoJets", "sample.osm", "Sheet", "GenericSMInstance",
                               "shot.png", "Wave"}};
+    profile.start = StartEngine;
+    // It would wait for a person at the configuration dialog.
+    profile.notBeforeStart = {"InitOgre"};
+    ScreenshotFolder();
     return hostile::Main(argc, argv, std::move(profile));
 }

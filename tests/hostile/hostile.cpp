@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <climits>
@@ -14,9 +15,9 @@
 #include <limits>
 #include <stdexcept>
 
-// Objects the host never destroys are its own to leak, not the library's; a sanitizer report ends the run.
-extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() { return "detect_leaks=0"; }
 extern "C" __attribute__((visibility("default"))) const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+// Present in a sanitized build: checks for leaks now, and ends the process when there are some.
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
 
 namespace hostile {
 
@@ -104,22 +105,45 @@ std::int32_t Session::Count(std::int32_t low, std::int32_t high) {
     return Integer();
 }
 
+namespace {
+
+std::optional<Handle> Given(Handle handle) { return handle != 0 ? std::optional<Handle>(handle) : std::nullopt; }
+
+}  // namespace
+
+const std::vector<HandleMove>& HandleMoves() {
+    static const std::vector<HandleMove> kMoves = {
+        {"live", 60, [](Session& session, Kind wanted) { return Given(session.Handles().Live(wanted, session.Random())); }},
+        {"other kind", 12,
+         [](Session& session, Kind wanted) { return Given(session.Handles().LiveOtherThan(wanted, session.Random())); }},
+        {"dead", 12, [](Session& session, Kind) { return Given(session.Handles().Dead(session.Random())); }},
+        {"null", 6, [](Session&, Kind) { return std::optional<Handle>(0); }},
+        {"made up", 10, [](Session& session, Kind) { return std::optional<Handle>(session.MadeUpHandle()); }},
+    };
+    return kMoves;
+}
+
 Handle Session::HandleOf(Kind wanted) {
-    const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
-    Handle handle = 0;
     if (wanted == kAnyValue) {
-        handle = roll < 50 ? static_cast<Handle>(random_()) : pool_.LiveOtherThan(kAnyValue, random_);
-    } else if (roll < 60) {
-        handle = pool_.Live(wanted, random_);
-    } else if (roll < 72) {
-        handle = pool_.LiveOtherThan(wanted, random_);
-    } else if (roll < 84) {
-        handle = pool_.Dead(random_);
-    } else if (roll < 90) {
-        return 0;
+        const Handle handle = Chance(50) ? static_cast<Handle>(random_()) : pool_.LiveOtherThan(kAnyValue, random_);
+        return handle != 0 ? handle : MadeUpHandle();
     }
-    if (handle != 0) return handle;
-    // Made up: small numbers, the classic marker, an address beside a live object, any bits.
+    const std::vector<HandleMove>& moves = HandleMoves();
+    int total = 0;
+    for (const HandleMove& move : moves) total += move.weight;
+    int roll = std::uniform_int_distribution<int>(0, total - 1)(random_);
+    for (const HandleMove& move : moves) {
+        roll -= move.weight;
+        if (roll < 0) {
+            const std::optional<Handle> drawn = move.draw(*this, wanted);
+            return drawn ? *drawn : MadeUpHandle();
+        }
+    }
+    return MadeUpHandle();
+}
+
+Handle Session::MadeUpHandle() {
+    // Small numbers, the classic marker, an address beside a live object, any bits.
     switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
         case 0: return std::uniform_int_distribution<Handle>(1, 4096)(random_);
         case 1: return 0xdeadbeef;
@@ -133,7 +157,8 @@ Handle Session::HandleOf(Kind wanted) {
 }
 
 const char* Session::Text() {
-    const int roll = std::uniform_int_distribution<int>(0, 9)(random_);
+    const int roll = std::uniform_int_distribution<int>(0, 10)(random_);
+    if (roll == 10) return nullptr;
     if (roll < 4 && !profile_.knownTexts.empty()) return OneOf(profile_.knownTexts).c_str();
     switch (roll) {
         case 4: texts_.emplace_back(); break;
@@ -167,6 +192,11 @@ const std::int32_t* Session::Integers(std::size_t count, std::int32_t low, std::
 void* Session::Bytes(std::size_t size) {
     buffers_.emplace_back(std::max<std::size_t>(size, 1));
     return buffers_.back().data();
+}
+
+const char* Session::Keep(std::string text) {
+    texts_.push_back(std::move(text));
+    return texts_.back().c_str();
 }
 
 void Session::ForgetArguments() {
@@ -235,42 +265,155 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
-void Bind(Profile& profile, std::vector<FARPROC>& addresses) {
+// The library's exports, and the two that every library of ours has for its last refusal.
+struct Bound {
+    std::vector<FARPROC> addresses;
+    const char* (*lastError)() = nullptr;
+    void (*clearError)() = nullptr;
+};
+
+Bound Bind(const Profile& profile) {
     HMODULE library = LoadLibraryA(profile.library);
     if (library == nullptr) throw std::runtime_error(std::string("cannot load ") + profile.library);
-    for (const Export& exported : profile.exports) {
-        FARPROC address = GetProcAddress(library, exported.decoratedName.c_str());
-        if (address == nullptr) throw std::runtime_error(exported.decoratedName + " is not in the export table");
-        addresses.push_back(address);
-    }
+    auto find = [&](const std::string& decoratedName) {
+        FARPROC address = GetProcAddress(library, decoratedName.c_str());
+        if (address == nullptr) throw std::runtime_error(decoratedName + " is not in the export table");
+        return address;
+    };
+    Bound bound;
+    for (const Export& exported : profile.exports) bound.addresses.push_back(find(exported.decoratedName));
+    bound.lastError = reinterpret_cast<const char* (*)()>(find("_LastError@0"));
+    bound.clearError = reinterpret_cast<void (*)()>(find("_ClearError@0"));
+    return bound;
 }
 
-// The exports that make an object of a kind the host holds enough of are skipped.
-std::size_t PickExport(Session& session, const Profile& profile) {
+bool Excluded(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The exports that make an object of a kind the host holds enough of are skipped, and before the start
+// those the profile keeps for after it.
+std::size_t PickExport(Session& session, const Profile& profile, bool started) {
     std::uniform_int_distribution<std::size_t> any(0, profile.exports.size() - 1);
     for (;;) {
         const std::size_t index = any(session.Random());
-        const Kind makes = profile.exports[index].makes;
-        if (makes == kAnyValue || session.Handles().Count(makes) < profile.liveLimit) return index;
+        const Export& exported = profile.exports[index];
+        if (!started && Excluded(profile.notBeforeStart, exported.name)) continue;
+        if (exported.makes == kAnyValue || session.Handles().Count(exported.makes) < profile.liveLimit) return index;
     }
 }
 
-void RunRound(const Profile& profile, const std::vector<FARPROC>& addresses, std::uint64_t roundNumber, long calls, bool trace) {
-    Session session(profile, roundNumber, trace);
-    for (long call = 0; call < calls; ++call) {
-        const Export& exported = profile.exports[PickExport(session, profile)];
-        const std::size_t index = &exported - profile.exports.data();
-        const Handle result = exported.call(session, exported, addresses[index]);
-        if (exported.destroysFirst) session.Handles().Kill(session.FirstHandle());
-        if (exported.destroysEverything) session.Handles().KillAll();
-        if (exported.makes != kAnyValue && result != 0) session.Handles().Add(result, exported.makes);
-        session.ForgetArguments();
+// A call that failed with anything but a refusal, as "<export>: internal error (...): ...".
+class InternalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs `call` with the last error cleared and checks what it left there.
+template <class Call>
+void Checked(const Bound& bound, Call&& call) {
+    bound.clearError();
+    call();
+    const std::string error = bound.lastError();
+    if (error.find(": internal error") != std::string::npos) throw InternalError(error);
+}
+
+// What the round leaves alive, destroyed by the exports that destroy one object of a kind (kinds in
+// reverse order: a world's parts before the world), then by those that destroy everything.
+void DestroyWhatIsLeft(const Profile& profile, const Bound& bound, Session& session) {
+    for (Kind kind = static_cast<Kind>(profile.kindNames.size()) - 1; kind >= 0; --kind) {
+        for (std::size_t index = 0; index < profile.exports.size(); ++index) {
+            const Export& exported = profile.exports[index];
+            if (!exported.destroysFirst || !exported.callOn || exported.parameters[0].kind != kind) continue;
+            const std::vector<Handle> left = session.Handles().LiveOf(kind);
+            for (Handle handle : left) {
+                Checked(bound, [&] { exported.callOn(bound.addresses[index], handle); });
+                session.Handles().Kill(handle);
+            }
+        }
+    }
+    for (std::size_t index = 0; index < profile.exports.size(); ++index) {
+        const Export& exported = profile.exports[index];
+        if (!exported.destroysEverything || !exported.parameters.empty()) continue;
+        Checked(bound, [&] { reinterpret_cast<void (*)()>(bound.addresses[index])(); });
+        session.Handles().KillAll();
     }
 }
 
-const char* SignalName(int status) {
-    if (WIFEXITED(status)) return "exited with an error";
-    return strsignal(WTERMSIG(status));
+void RunRound(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace) {
+    const Bound bound = Bind(profile);
+    {
+        Session session(profile, roundNumber, trace);
+        bool started = !profile.start;
+        for (long call = 0; call < calls; ++call) {
+            if (!started && call >= calls / 10) {
+                profile.start();
+                started = true;
+            }
+            const std::size_t index = PickExport(session, profile, started);
+            const Export& exported = profile.exports[index];
+            Handle result = 0;
+            Checked(bound, [&] { result = exported.call(session, exported, bound.addresses[index]); });
+            if (exported.destroysFirst) session.Handles().Kill(session.FirstHandle());
+            if (exported.destroysEverything) session.Handles().KillAll();
+            if (exported.makes != kAnyValue && result != 0) session.Handles().Add(result, exported.makes);
+            session.ForgetArguments();
+        }
+        DestroyWhatIsLeft(profile, bound, session);
+    }
+    if (__lsan_do_leak_check != nullptr) __lsan_do_leak_check();
+}
+
+// The line a round's process writes to its parent when the round has run to its end.
+constexpr char kRoundDone[] = "round done";
+
+// Runs the round in a process of its own, so that "--round R" alone replays it exactly; "" when it
+// passed, otherwise why it failed.
+std::string RoundInChild(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace) {
+    int report[2];
+    if (pipe(report) != 0) return std::string("cannot make a pipe: ") + std::strerror(errno);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return std::string("cannot fork: ") + std::strerror(error);
+    }
+    if (child == 0) {
+        close(report[0]);
+        std::string line = kRoundDone;
+        try {
+            RunRound(profile, roundNumber, calls, trace);
+        } catch (const std::exception& error) {
+            line = error.what();
+        }
+        line += '\n';
+        std::fflush(nullptr);
+        const bool written = write(report[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        _exit(written ? 0 : 3);
+    }
+    close(report[1]);
+    std::string line;
+    char buffer[4096];
+    for (ssize_t count; (count = read(report[0], buffer, sizeof buffer)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        line.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(report[0]);
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited != child) return std::string("cannot wait for the round's process: ") + std::strerror(errno);
+    if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "exited with status " + std::to_string(WEXITSTATUS(status)) + (line.empty() ? "" : " after " + line);
+    }
+    if (line.empty()) return "the round's process ended without reporting";
+    if (line != std::string(kRoundDone) + "\n") return line.substr(0, line.size() - 1);
+    return "";
 }
 
 }  // namespace
@@ -289,34 +432,23 @@ int Main(int argc, char** argv, Profile profile) {
             std::printf(options.trace ? "round %" PRIu64 ":\n" : "round %" PRIu64 ": ", roundNumber);
             std::fflush(stdout);
             const auto start = std::chrono::steady_clock::now();
-            int status = 0;
+            std::string failure;
             if (options.oneRoundInProcess) {
-                std::vector<FARPROC> addresses;
-                Bind(profile, addresses);
-                RunRound(profile, addresses, roundNumber, options.calls, options.trace);
-            } else {
-                // Each round starts from a fresh library, so "--round R" alone replays it exactly.
-                const pid_t child = fork();
-                if (child == 0) {
-                    try {
-                        std::vector<FARPROC> addresses;
-                        Bind(profile, addresses);
-                        RunRound(profile, addresses, roundNumber, options.calls, options.trace);
-                    } catch (const std::exception& error) {
-                        std::fprintf(stderr, "hostile host: %s\n", error.what());
-                        _exit(2);
-                    }
-                    std::fflush(stdout);
-                    _exit(0);
+                try {
+                    RunRound(profile, roundNumber, options.calls, options.trace);
+                } catch (const InternalError& error) {
+                    failure = error.what();
                 }
-                waitpid(child, &status, 0);
+            } else {
+                failure = RoundInChild(profile, roundNumber, options.calls, options.trace);
             }
             const auto milliseconds =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-                std::printf("%ld calls in %lld ms, no crash\n", options.calls, static_cast<long long>(milliseconds));
+            if (failure.empty()) {
+                std::printf("%ld calls in %lld ms, no crash, no internal error, no leak\n", options.calls,
+                            static_cast<long long>(milliseconds));
             } else {
-                std::printf("FAILED (%s) after %lld ms; replay with --round %" PRIu64 " [--trace]\n", SignalName(status),
+                std::printf("FAILED (%s) after %lld ms; replay with --round %" PRIu64 " [--trace]\n", failure.c_str(),
                             static_cast<long long>(milliseconds), roundNumber);
                 ++failures;
             }

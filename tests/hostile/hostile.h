@@ -1,5 +1,8 @@
 // A host that binds a library through its export table and calls its exports with hostile arguments:
-// handles of the wrong kind, destroyed or made up, NaN and infinite reals, extreme integers, odd texts.
+// handles of the wrong kind, destroyed or made up, NaN and infinite reals, extreme integers, odd or
+// null texts, before the library is started and after. A round fails when its process crashes, when it
+// ends without reporting, when a call fails with anything but a refusal (the library's last error
+// names an internal error), and when objects leak once the round has destroyed what it left alive.
 //
 // The arguments follow each export's C type, read from the library's one list of exports, so a new
 // export is exercised the day it is added. What cannot be read from a type (which kind of object a
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -39,6 +43,7 @@ public:
     void Kill(Handle handle);
     void KillAll();
     std::size_t Count(Kind kind) const { return live_[kind].size(); }
+    const std::vector<Handle>& LiveOf(Kind kind) const { return live_[kind]; }
     std::size_t Kinds() const { return live_.size(); }
     // 0 when there is none.
     Handle Live(Kind kind, std::mt19937_64& random) const;
@@ -67,6 +72,8 @@ struct Export {
     bool destroysEverything = false;
     // Calls the bound function with arguments drawn from the session; answers its handle result or 0.
     std::function<Handle(Session&, const Export&, FARPROC)> call;
+    // Calls it with this one handle; set for exports whose only parameter is a handle.
+    std::function<void(FARPROC, Handle)> callOn;
 };
 
 // What the host must be told about one library; everything else comes from the types.
@@ -78,7 +85,21 @@ struct Profile {
     std::vector<std::string> knownTexts;
     // The most live objects of one kind the host keeps; makers of a full kind are skipped.
     std::size_t liveLimit = 24;
+    // Brings the library up, when it needs more than its first call; the first tenth of every round's
+    // calls come before it. Exports named in `notBeforeStart` (one that would wait for a person) are
+    // left out until then.
+    std::function<void()> start = nullptr;
+    std::vector<std::string> notBeforeStart = {};
 };
+
+// How a handle argument of a known kind is drawn: each move with its weight. A move with nothing to
+// give (no live object of the kind, no dead one) answers nothing, and a made-up handle is drawn instead.
+struct HandleMove {
+    const char* name;
+    int weight;
+    std::optional<Handle> (*draw)(Session& session, Kind wanted);
+};
+const std::vector<HandleMove>& HandleMoves();
 
 // One numbered run: the random source, the pool and the storage for arguments of the current call.
 class Session {
@@ -97,11 +118,15 @@ public:
     // An integer from `low` to `high` most of the time, otherwise a hostile one.
     std::int32_t Count(std::int32_t low, std::int32_t high);
     Handle HandleOf(Kind wanted);
+    Handle MadeUpHandle();
+    // A hostile text, or null now and then.
     const char* Text();
     // `count` elements of hostile values that live until the next call; null now and then when allowed.
     const float* Reals(std::size_t count, bool nullAllowed);
     const std::int32_t* Integers(std::size_t count, std::int32_t low, std::int32_t high, bool nullAllowed);
     void* Bytes(std::size_t size);
+    // A copy of `text` that lives until the next call.
+    const char* Keep(std::string text);
     void ForgetArguments();
 
     bool Chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(random_) < percent; }
@@ -195,10 +220,13 @@ struct Typed;
 template <class Result, class... Arguments>
 struct Typed<Result(Arguments...)> {
     static constexpr std::size_t kCount = sizeof...(Arguments);
+    static constexpr bool kTakesOneHandle = kCount == 1 && (std::is_same_v<Arguments, Handle> && ...);
 
     static Handle Call(Session& session, const Export& exported, FARPROC address) {
         return Drawn(session, exported, address, std::index_sequence_for<Arguments...>{});
     }
+
+    static void CallOn(FARPROC address, Handle handle) { reinterpret_cast<Result (*)(Arguments...)>(address)(handle); }
 
 private:
     template <std::size_t... Index>
@@ -223,6 +251,7 @@ Export Describe(const char* name, const char* parameterList) {
         throw std::logic_error(exported.name + ": cannot read the names of its parameters");
     }
     exported.call = &Typed<Signature>::Call;
+    if constexpr (Typed<Signature>::kTakesOneHandle) exported.callOn = &Typed<Signature>::CallOn;
     return exported;
 }
 
