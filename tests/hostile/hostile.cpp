@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 extern "C" __attribute__((visibility("default"))) const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 // Present in a sanitized build: checks for leaks now, and ends the process when there are some.
@@ -124,6 +125,7 @@ const std::vector<HandleMove>& HandleMoves() {
 }
 
 Handle Session::HandleOf(Kind wanted) {
+    if (pinned_ != 0 && wanted != kAnyValue) return std::exchange(pinned_, 0);
     if (wanted == kAnyValue) {
         const Handle handle = Chance(50) ? static_cast<Handle>(random_()) : pool_.LiveOtherThan(kAnyValue, random_);
         return handle != 0 ? handle : MadeUpHandle();
@@ -318,6 +320,68 @@ void Checked(const Bound& bound, Call&& call) {
     if (error.find(": internal error") != std::string::npos) throw InternalError(error);
 }
 
+// A handle that a use refused as destroyed and that a later use accepts: it drove another object.
+class StaleHandleUsed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class Wanted>
+std::vector<std::size_t> ExportsWhere(const Profile& profile, Wanted&& wanted) {
+    std::vector<std::size_t> indices;
+    for (std::size_t index = 0; index < profile.exports.size(); ++index) {
+        if (wanted(profile.exports[index])) indices.push_back(index);
+    }
+    return indices;
+}
+
+// The move that handle ids are for: make an object, destroy it, see a use of its handle refused, make
+// another of its kind (often in the same memory and slot), and use the old handle again. Still refused,
+// or the old handle drove the new object.
+void StaleHandleMove(const Profile& profile, const Bound& bound, Session& session) {
+    const std::vector<std::size_t> destroyers =
+        ExportsWhere(profile, [](const Export& e) { return e.destroysFirst && e.callOn; });
+    if (destroyers.empty()) return;
+    const std::size_t destroyer = session.OneOf(destroyers);
+    const Kind kind = profile.exports[destroyer].parameters[0].kind;
+    const std::vector<std::size_t> makers = ExportsWhere(profile, [&](const Export& e) { return e.makes == kind; });
+    const std::vector<std::size_t> users = ExportsWhere(profile, [&](const Export& e) {
+        return !e.parameters.empty() && e.parameters[0].kind == kind && !e.destroysFirst && !e.destroysEverything;
+    });
+    if (makers.empty() || users.empty()) return;
+    const auto make = [&] {
+        const std::size_t maker = session.OneOf(makers);
+        Handle made = 0;
+        Checked(bound, [&] { made = profile.exports[maker].call(session, profile.exports[maker], bound.addresses[maker]); });
+        session.ForgetArguments();
+        if (made != 0) session.Handles().Add(made, kind);
+        return made;
+    };
+    const std::size_t user = session.OneOf(users);
+    const Export& used = profile.exports[user];
+    const auto use = [&](Handle handle) {
+        session.PinNextHandle(handle);
+        Checked(bound, [&] { used.call(session, used, bound.addresses[user]); });
+        session.ForgetArguments();
+        return std::string(bound.lastError());
+    };
+    const Handle old = make();
+    if (old == 0) return;
+    Checked(bound, [&] { profile.exports[destroyer].callOn(bound.addresses[destroyer], old); });
+    session.Handles().Kill(old);
+    // Some objects outlive their destroy call by design (a joint in a group lives until the group is
+    // emptied): only a handle the library already refuses is followed further.
+    if (use(old).empty()) return;
+    if (make() == 0) return;
+    const std::string error = use(old);
+    if (error.empty()) {
+        char handle[32];
+        std::snprintf(handle, sizeof handle, "0x%llx", static_cast<unsigned long long>(old));
+        throw StaleHandleUsed(used.name + " took the handle " + handle + " of a destroyed " +
+                              profile.kindNames[static_cast<std::size_t>(kind)] + " after another was made");
+    }
+}
+
 // What the round leaves alive, destroyed by the exports that destroy one object of a kind (kinds in
 // reverse order: a world's parts before the world), then by those that destroy everything.
 void DestroyWhatIsLeft(const Profile& profile, const Bound& bound, Session& session) {
@@ -350,6 +414,7 @@ void RunRound(const Profile& profile, std::uint64_t roundNumber, long calls, boo
                 profile.start();
                 started = true;
             }
+            if (started && session.Chance(2)) StaleHandleMove(profile, bound, session);
             const std::size_t index = PickExport(session, profile, started);
             const Export& exported = profile.exports[index];
             Handle result = 0;

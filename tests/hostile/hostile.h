@@ -112,6 +112,8 @@ public:
     // The first handle argument of the current call, which a destroying export kills.
     void NoteFirstHandle(Handle handle) { firstHandle_ = handle; }
     Handle FirstHandle() const { return firstHandle_; }
+    // The next handle argument drawn of a known kind is this one, whatever its kind.
+    void PinNextHandle(Handle handle) { pinned_ = handle; }
 
     float Real();
     std::int32_t Integer();
@@ -141,6 +143,7 @@ private:
     Pool pool_;
     bool trace_;
     Handle firstHandle_ = 0;
+    Handle pinned_ = 0;
     std::deque<std::string> texts_;
     std::deque<std::vector<std::byte>> buffers_;
 };

@@ -14,6 +14,7 @@ namespace content {
 namespace {
 
 Ogre::Viewport& CameraViewport() {
+    core::RequireRoot();
     Ogre::Viewport* viewport = core::State().viewport;
     if (viewport == nullptr) throw platform::RuntimeError("there is no camera viewport yet; call InitCamera first");
     return *viewport;
@@ -23,15 +24,17 @@ Ogre::Viewport& CameraViewport() {
 
 void ApplyCompositor(const char* name) {
     const std::string compositor = core::RequireText(name, "compositor name");
-    if (Ogre::CompositorManager::getSingleton().addCompositor(&CameraViewport(), compositor) == nullptr) {
+    // The viewport first: it refuses a call before start-up, when the engine has no compositor manager.
+    Ogre::Viewport& viewport = CameraViewport();
+    if (Ogre::CompositorManager::getSingleton().addCompositor(&viewport, compositor) == nullptr) {
         throw platform::RuntimeError("no compositor script defines '" + compositor + "'");
     }
 }
 
 void EnableCompositor(const char* name, bool enabled) {
     const std::string compositor = core::RequireText(name, "compositor name");
-    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     Ogre::Viewport& viewport = CameraViewport();
+    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     Ogre::CompositorInstance* instance =
         compositors.hasCompositorChain(&viewport) ? compositors.getCompositorChain(&viewport)->getCompositor(compositor)
                                                   : nullptr;

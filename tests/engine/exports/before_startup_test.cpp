@@ -1,4 +1,4 @@
-// Every export called before InitOgre, with zeros and with empty texts, as a host that got the order
+// Every export called before InitOgre, with zeros and with null, empty or plain texts, as a host that got the order
 // wrong would: each either works or is refused with its own name, and none ends the process.
 #include <gtest/gtest.h>
 
@@ -13,15 +13,19 @@
 
 namespace {
 
+// What the text arguments are; every other argument is 0. A plain text gets past the checks of a
+// missing or empty name and reaches what the function does with it.
+enum class Texts { kNull, kEmpty, kPlain };
+
 struct Export {
     const char* name;
-    void (*callWithZeros)(bool emptyTexts);
+    void (*callWithZeros)(Texts texts);
 };
 
 template <class Argument>
-Argument Zero(bool emptyTexts) {
+Argument Zero(Texts texts) {
     if constexpr (std::is_same_v<Argument, const char*>) {
-        return emptyTexts ? "" : nullptr;
+        return texts == Texts::kNull ? nullptr : texts == Texts::kEmpty ? "" : "Quillon";
     } else {
         return Argument{};
     }
@@ -32,7 +36,7 @@ struct ZeroCall;
 
 template <class Result, class... Arguments, Result (*function)(Arguments...)>
 struct ZeroCall<function> {
-    static void Run([[maybe_unused]] bool emptyTexts) { function(Zero<Arguments>(emptyTexts)...); }
+    static void Run([[maybe_unused]] Texts texts) { function(Zero<Arguments>(texts)...); }
 };
 
 // From the library's one list, so that an export added to it is called here the day it is added.
@@ -46,9 +50,9 @@ std::vector<Export> ExportsBeforeStartUp() {
 }
 
 // In the child of a death test: the exit status says whether the call came back and how.
-[[noreturn]] void CallAndReport(const Export& exported, bool emptyTexts) {
+[[noreturn]] void CallAndReport(const Export& exported, Texts texts) {
     ClearError();
-    exported.callWithZeros(emptyTexts);
+    exported.callWithZeros(texts);
     const std::string error = LastError();
     if (!error.empty() && error.rfind(std::string(exported.name) + ": ", 0) != 0) {
         std::fprintf(stderr, "refused without its own name: %s\n", error.c_str());
@@ -62,9 +66,9 @@ TEST(BeforeStartUp, EveryExportWorksOrIsRefused) {
     const std::vector<Export> exports = ExportsBeforeStartUp();
     ASSERT_FALSE(exports.empty());
     for (const Export& exported : exports) {
-        for (bool emptyTexts : {false, true}) {
-            SCOPED_TRACE(std::string(exported.name) + (emptyTexts ? " with empty texts" : " with zeros"));
-            EXPECT_EXIT(CallAndReport(exported, emptyTexts), ::testing::ExitedWithCode(0), "");
+        for (Texts texts : {Texts::kNull, Texts::kEmpty, Texts::kPlain}) {
+            SCOPED_TRACE(std::string(exported.name) + " with texts " + std::to_string(static_cast<int>(texts)));
+            EXPECT_EXIT(CallAndReport(exported, texts), ::testing::ExitedWithCode(0), "");
         }
     }
 }
