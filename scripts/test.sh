@@ -10,5 +10,5 @@ if [ "${QUILLON_SKIP_INSTALL:-0}" != 1 ]; then bash scripts/install-deps.sh; fi
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=address,undefined \
     -DQUILLON_WARNINGS_AS_ERRORS=ON
 cmake --build build-asan -j"$(nproc)"
-bash scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-20}"
+bash scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-60}"
 ctest --test-dir build-asan -j"$(nproc)" --output-on-failure --no-tests=error

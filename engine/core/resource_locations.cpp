@@ -3,12 +3,29 @@
 
 #include <OgreConfigFile.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreZip.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/runtime_error.h"
 
 namespace core {
+
+namespace {
+
+// The engine's archive manager makes an archive, loads it and only then keeps it, so an archive that
+// fails to load is lost with its memory. A zip archive, the one kind that fails on what it finds in the
+// file, is loaded once on trial by a factory of ours, and let go, before the engine loads it.
+void CheckArchive(const std::string& location, const std::string& type) {
+    Ogre::ZipArchiveFactory zip;
+    if (type != zip.getType()) return;
+    const auto release = [&zip](Ogre::Archive* archive) { zip.destroyInstance(archive); };
+    std::unique_ptr<Ogre::Archive, decltype(release)> trial(zip.createInstance(location, true), release);
+    trial->load();
+}
+
+}  // namespace
 
 void AddResourceLocations(const std::string& configFile) {
     if (!std::filesystem::exists(configFile)) {
@@ -21,6 +38,7 @@ void AddResourceLocations(const std::string& configFile) {
     for (const auto& [group, settings] : config.getSettingsBySection()) {
         for (const auto& [type, location] : settings) {
             try {
+                CheckArchive(location, type);
                 groups.addResourceLocation(location, type, group, false);
             } catch (const Ogre::Exception& error) {
                 throw platform::RuntimeError("\"" + configFile + "\", section [" + group + "], " + type + " \"" +
