@@ -310,7 +310,8 @@ TEST(OdeWrapChecks, EveryPointQueryRefusesAPointThatIsNotFinite) {
             ::testing::internal::CaptureStderr();
             const float answer = query(value);
             ::testing::internal::GetCapturedStderr();
-            EXPECT_STREQ(LastError(), (std::string(name) + ": the point must be finite, not (" + text + ", 0, 0)").c_str());
+            const std::string refusal = std::string(name) + ": the point must be finite, not (" + text + ", 0, 0)";
+            EXPECT_STREQ(LastError(), refusal.c_str());
             EXPECT_TRUE(std::isfinite(answer)) << name << " answered " << answer;
         }
         ClearError();

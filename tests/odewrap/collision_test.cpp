@@ -144,7 +144,9 @@ TEST(OdeWrapCollision, AQuadTreeOfDepthZeroCollidesItsGeomsAsOneCell) {
     const OdeHandle outside = odeCreateBox(tree, 1, 1, 1);
     odeGeomSetPosition(outside, 50, 0, 0);
     const OdeHandle moved = odeCreateBox(tree, 1, 1, 1);
-    const auto collisions = [](OdeHandle geom) { return odeGeom1CountCollisions(geom) + odeGeom2CountCollisions(geom); };
+    const auto collisions = [](OdeHandle geom) {
+        return odeGeom1CountCollisions(geom) + odeGeom2CountCollisions(geom);
+    };
     for (const float x : {0.5f, 50.5f, 5.0f}) {
         odeGeomSetPosition(moved, x, 0, 0);
         odeSpaceCollide(tree, 0, 0);

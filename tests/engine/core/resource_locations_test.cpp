@@ -89,7 +89,8 @@ TEST_F(ResourceLocations, UnknownArchiveTypeAndMissingFileAreNamedInTheError) {
 // The engine loses an archive that fails to load; a sanitized tree reports that leak at exit.
 TEST_F(ResourceLocations, AZipLocationThatIsNoZipArchiveIsNamedInTheErrorAndAddsNothing) {
     folder_.Write("text.zip", "this is no zip archive");
-    const char* oneFileZip = "python3 -c 'import zipfile; zipfile.ZipFile(\"one.zip\", \"w\").writestr(\"one.material\", \"\")'";
+    const char* oneFileZip =
+        "python3 -c 'import zipfile; zipfile.ZipFile(\"one.zip\", \"w\").writestr(\"one.material\", \"\")'";
     ASSERT_EQ(std::system(oneFileZip), 0);
     for (const std::string archive : {"text.zip", "missing.zip"}) {
         folder_.Write("resources.cfg", "[Zipped]\nZip=" + archive + "\n");

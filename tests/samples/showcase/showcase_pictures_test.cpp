@@ -1,6 +1,7 @@
 // The main job's pictures, rendered again as the main job renders them (800 x 600, fixed steps),
 // scaled to 400 x 300 and compared in colour with the references committed beside this file: by
-// structural similarity (SSIM) of each colour channel, and by the shift of each channel's mean.
+// structural similarity (SSIM) of each colour channel, over the whole picture and tile by tile, and
+// by the shift of each channel's mean.
 //
 // A failing case keeps the new picture and a difference image in the build tree's folder of failed
 // pictures and names them. After an intended change of look, QUILLON_UPDATE_REFERENCES=1 writes the
@@ -55,7 +56,8 @@ const Shot kShots[] = {
     {"demo", "quillon_demo", "--frames 300", 0.95, 0.65, 0, kWidth},
     {"demo-ode", "quillon_demo", "--frames 300 --ode", 0.95, 0.65, 0, kWidth},
     {"scene", "quillon_scene", "--frames 300", 0.95, 0.65, 0, kWidth},
-    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", 0.75, 0.9, 140, 270},  // the group half way round
+    // The group half way round.
+    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", 0.75, 0.9, 140, 270},
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
@@ -71,11 +73,12 @@ std::string TestName(const ::testing::TestParamInfo<Shot>& test) {
 std::string Mismatch(const Shot& shot, const testing_support::RgbPicture& actual,
                      const testing_support::RgbPicture& reference) {
     const double similarity = testing_support::Ssim(actual, reference);
-    const double tile = testing_support::WorstTileSsim(testing_support::Columns(actual, shot.bandLeft, shot.bandRight),
-                                                       testing_support::Columns(reference, shot.bandLeft, shot.bandRight),
-                                                       kTileSize);
+    using testing_support::Columns;
+    const double tile = testing_support::WorstTileSsim(Columns(actual, shot.bandLeft, shot.bandRight),
+                                                       Columns(reference, shot.bandLeft, shot.bandRight), kTileSize);
     const double shift = testing_support::ColourShift(actual, reference);
-    std::printf("%s: SSIM %.4f (at least %.2f passes), worst tile %.4f (at least %.2f), colour shift %.4f (at most %.2f)\n",
+    std::printf("%s: SSIM %.4f (at least %.2f passes), worst tile %.4f (at least %.2f), colour shift %.4f (at most "
+                "%.2f)\n",
                 shot.name, similarity, shot.similarEnough, tile, shot.tileEnough, shift, kLargestColourShift);
     std::string mismatch;
     if (similarity < shot.similarEnough) {
@@ -165,14 +168,14 @@ TEST_P(ShowcasePicture, LooksLikeItsReference) {
     const std::string mismatch = Mismatch(shot, actual, reference);
     if (!mismatch.empty()) {
         // The working folder goes with the test; the failed pictures stay in the build tree.
-        const fs::path kept = fs::path(QUILLON_FAILED_PICTURES);
-        fs::create_directories(kept);
-        const fs::path picture = kept / (std::string(shot.name) + ".png");
-        const fs::path difference = kept / (std::string(shot.name) + "-difference.png");
-        testing_support::WritePicture(actual, picture);
-        testing_support::WritePicture(testing_support::Difference(actual, reference), difference);
+        const fs::path folder = fs::path(QUILLON_FAILED_PICTURES);
+        fs::create_directories(folder);
+        const fs::path picture = folder / (std::string(shot.name) + ".png");
+        const fs::path difference = folder / (std::string(shot.name) + "-difference.png");
+        const bool kept = testing_support::WritePicture(actual, picture) &&
+                          testing_support::WritePicture(testing_support::Difference(actual, reference), difference);
         ADD_FAILURE() << mismatch << "against " << referenceFile << "\nrendered: " << picture
-                      << "\ndifference: " << difference;
+                      << "\ndifference: " << difference << (kept ? "" : "\n(they could not be written there)");
     }
 }
 
