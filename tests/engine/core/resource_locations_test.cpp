@@ -92,16 +92,18 @@ TEST_F(ResourceLocations, AZipLocationThatIsNoZipArchiveIsNamedInTheErrorAndAdds
     const char* oneFileZip =
         "python3 -c 'import zipfile; zipfile.ZipFile(\"one.zip\", \"w\").writestr(\"one.material\", \"\")'";
     ASSERT_EQ(std::system(oneFileZip), 0);
-    for (const std::string archive : {"text.zip", "missing.zip"}) {
-        folder_.Write("resources.cfg", "[Zipped]\nZip=" + archive + "\n");
+    // The engine read through a null pointer for an embedded archive that nothing embedded.
+    for (const std::string setting : {"Zip=text.zip", "Zip=missing.zip", "EmbeddedZip=one.zip"}) {
+        folder_.Write("resources.cfg", "[Zipped]\n" + setting + "\n");
         try {
             core::AddResourceLocations("resources.cfg");
-            ADD_FAILURE() << archive << " must be refused";
+            ADD_FAILURE() << setting << " must be refused";
         } catch (const platform::RuntimeError& error) {
-            EXPECT_NE(std::string(error.what()).find("section [Zipped], Zip \"" + archive + "\""), std::string::npos)
+            const std::string named = setting.substr(0, setting.find('=')) + " \"" + setting.substr(setting.find('=') + 1);
+            EXPECT_NE(std::string(error.what()).find("section [Zipped], " + named + "\""), std::string::npos)
                 << error.what();
         }
-        EXPECT_TRUE(LocationsOf("Zipped").empty()) << archive;
+        EXPECT_TRUE(LocationsOf("Zipped").empty()) << setting;
     }
     folder_.Write("resources.cfg", "[Zipped]\nZip=one.zip\n");
     core::AddResourceLocations("resources.cfg");
