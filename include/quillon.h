@@ -64,9 +64,14 @@ QUILLON_EXPORT(void, CreateSceneMan, (void))
 QUILLON_EXPORT(EngineHandle, GetManager, (void))
 /// Makes the given scene manager the current one; the one it replaces lives on.
 QUILLON_EXPORT(void, SetManager, (EngineHandle sceneManager))
-/// Creates the camera "PlayerCam" at (0, 10, 50) looking at the origin, and the viewport that covers the window.
+/// Creates the camera "PlayerCam" at (0, 10, 50) looking at the origin, and the viewport that covers the window (the existing one, once the camera it showed has died).
 QUILLON_EXPORT(EngineHandle, InitCamera, (void))
-/// Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop, 0 the frame was refused: nothing drawn, though the frame listeners ran (LastError names the node out of the engine's reach).
+/// Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop, 0 the frame was
+/// refused: nothing drawn, though the frame listeners ran (LastError names the node out of the engine's
+/// reach). A frame is refused when a node of a drawn scene has a world place, or a place plus six times
+/// its size times its objects' extent, beyond the largest float (3.4e38), or anything not finite; or when
+/// a node carrying particles, in any scene, has a product of two or three of its world sizes outside
+/// 1.2e-38 to 3.4e38, a transform the engine cannot invert, or particles beyond 1.7e38 in its own units.
 QUILLON_EXPORT(int32_t, Render3D, (void))
 /// The render window's current width in pixels.
 QUILLON_EXPORT(int32_t, DisplayWidth, (void))
@@ -170,11 +175,11 @@ QUILLON_EXPORT(void, CameraRotate, (EngineHandle camera, float first, float seco
 QUILLON_EXPORT(void, NodeRotateLocal, (EngineHandle node, float first, float second, float third))
 /// Turns the node further by the Euler rotation of the three angles, taken about the world's axes.
 QUILLON_EXPORT(void, NodeRotateWorld, (EngineHandle node, float first, float second, float third))
-/// Sets the node's orientation relative to its parent to the quaternion (w, x, y, z).
+/// Sets the node's orientation relative to its parent to the quaternion (w, x, y, z); one whose squared length is 0 or overflows (parts of about 1e19) is refused.
 QUILLON_EXPORT(void, NodeQuatDirect, (EngineHandle node, float w, float x, float y, float z))
-/// Sets the node's orientation relative to its parent from a quaternion record.
+/// Sets the node's orientation relative to its parent from a quaternion record, refused as for NodeQuatDirect.
 QUILLON_EXPORT(void, NodeSetQuat, (EngineHandle node, const QuaternionRecord* quaternion))
-/// Sets the camera's orientation from a quaternion record.
+/// Sets the camera's orientation from a quaternion record, refused as for NodeQuatDirect.
 QUILLON_EXPORT(void, CameraSetQuat, (EngineHandle camera, const QuaternionRecord* quaternion))
 /// The camera's orientation in a new record that the library owns and never frees; 0 on error.
 QUILLON_EXPORT(QuaternionRecord*, CameraQuat, (EngineHandle camera))
@@ -200,7 +205,7 @@ QUILLON_EXPORT(float, TFormY, (void))
 QUILLON_EXPORT(float, TFormZ, (void))
 /// The camera's vertical field of view in whole degrees, truncated (a view set to 60 may read 59).
 QUILLON_EXPORT(int32_t, GetCameraFov, (EngineHandle camera))
-/// Sets the camera's vertical field of view in degrees.
+/// Sets the camera's vertical field of view in degrees, above 0 and below 180; other angles are refused.
 QUILLON_EXPORT(void, SetCameraFov, (EngineHandle camera, float angle))
 /// Removes the camera from its scene; a viewport that showed it shows nothing from then on.
 QUILLON_EXPORT(void, DestroyCamera, (EngineHandle camera))
@@ -228,7 +233,7 @@ QUILLON_EXPORT(EngineHandle, GuiRoot, (void))
 QUILLON_EXPORT(float, GuiX, (void))
 /// The GUI mouse cursor's y position in pixels.
 QUILLON_EXPORT(float, GuiY, (void))
-/// Creates a frame window titled (and named) `title` at (x, y) with the given size, all as fractions of the parent; it queues event 1 when the mouse enters it and 2 when it leaves. The new window; 0 when the name is taken or the parent is no GUI window (the logs say why).
+/// Creates a frame window titled (and named) `title` at (x, y) with the given size, all as fractions of the parent from -1000 to 1000 (a placement beyond is refused); it queues event 1 when the mouse enters it and 2 when it leaves. The new window; 0 when the name is taken or the parent is no GUI window (the logs say why).
 QUILLON_EXPORT(EngineHandle, MakeWindow, (float x, float y, float width, float height, const char* title, EngineHandle parent))
 /// Creates a push button labelled (and named) `caption`, placed like MakeWindow; it queues event 3 when clicked. The new button; 0 on failure as for MakeWindow.
 QUILLON_EXPORT(EngineHandle, CreateButton, (float x, float y, float width, float height, const char* caption, EngineHandle parent))
@@ -262,7 +267,7 @@ QUILLON_EXPORT(void, WorldSize, (float minX, float minY, float minZ, float maxX,
 QUILLON_EXPORT(EngineHandle, CreateBody, (EngineHandle collision))
 /// Makes the node follow the body's every move from now on.
 QUILLON_EXPORT(void, AttachToNode, (EngineHandle body, EngineHandle node))
-/// Places and turns the body at once, and its node if it has one.
+/// Places and turns the body at once, and its node if it has one; the quaternion is refused as for NodeQuatDirect.
 QUILLON_EXPORT(void, PositionRotateBody, (EngineHandle body, const QuaternionRecord* orientation, float x, float y, float z))
 /// Gives the body a mass above 0 (it moves from then on) and the moments of inertia of the vector; a mass of 0 or less is refused (the log says why).
 QUILLON_EXPORT(void, BodyMass, (EngineHandle body, float mass, const float* inertia))
@@ -288,9 +293,9 @@ QUILLON_EXPORT(void, SetTorque, (EngineHandle body, float x, float y, float z))
 QUILLON_EXPORT(void, AddImpulse, (EngineHandle body, float pointX, float pointY, float pointZ, float changeX, float changeY, float changeZ))
 /// Sets the body's linear velocity.
 QUILLON_EXPORT(void, SetVelocity, (EngineHandle body, float x, float y, float z))
-/// Sets the share of its linear velocity the body loses per second (0 to 1).
+/// Sets the share of its linear velocity the body loses per second (0 to 1; other values are refused).
 QUILLON_EXPORT(void, LinearDamp, (EngineHandle body, float damping))
-/// Sets the shares of its turning speed about its own x, y and z axes the body loses per second (0 to 1).
+/// Sets the shares of its turning speed about its own x, y and z axes the body loses per second (0 to 1; other values are refused).
 QUILLON_EXPORT(void, AngularDamp, (EngineHandle body, float x, float y, float z))
 /// The body's linear damping.
 QUILLON_EXPORT(float, GetLinearDamp, (EngineHandle body))

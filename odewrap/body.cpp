@@ -30,6 +30,7 @@ void Apply(const char* function, OdeHandle body, BodyVectorSetter set, float x, 
 
 void WritePoint(const char* function, OdeHandle body, BodyPointQuery query, float x, float y, float z) {
     Guarded(function, [&] {
+        RequireFinite("the point", {x, y, z});
         dVector3 result;
         query(BodyOf(body), x, y, z, result);
         SetVectorResult(result);

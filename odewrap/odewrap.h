@@ -20,7 +20,7 @@
  *
  * Misuse never ends the program: a handle that is 0 where an object is needed, that names an
  * object already destroyed (or destroyed with its world, space, group or transform), an object of
- * another kind, or nothing this library gave out; NaN or infinite positions, orientations,
+ * another kind, or nothing this library gave out; NaN or infinite positions, points, orientations,
  * velocities, forces, masses, sizes and step sizes (infinity stays allowed where it means "no
  * limit": joint stops, friction); and what ODE itself refuses (a box passed as a sphere, a joint
  * of another type, an invalid mass). The function writes "OdeWrap: <function>: <reason>" to
@@ -114,7 +114,7 @@ ODEWRAP_EXPORT(float, odeWorldGetContactSurfaceLayer, (OdeHandle world))
 ODEWRAP_EXPORT(OdeHandle, odeSimpleSpaceCreate, (OdeHandle parentSpace))
 /// Creates a hashed space inside a parent space, or at the top when 0. The space.
 ODEWRAP_EXPORT(OdeHandle, odeHashSpaceCreate, (OdeHandle parentSpace))
-/// Creates a quad-tree space over the box of the given centre and half extents with a tree depth. The space.
+/// Creates a quad-tree space over the box of the given centre and half extents with a tree depth from 0 (one cell) to 10; negative extents and other depths are refused. The space.
 ODEWRAP_EXPORT(OdeHandle, odeQuadTreeSpaceCreate, (OdeHandle parentSpace, float centreX, float centreY, float centreZ, float extentX, float extentY, float extentZ, int32_t depth))
 /// Destroys the space, and its geoms when its clean-up flag is set (the default).
 ODEWRAP_EXPORT(void, odeSpaceDestroy, (OdeHandle space))
@@ -636,7 +636,7 @@ ODEWRAP_EXPORT(void, odeMassCenter, (OdeHandle mass))
 
 /* ---- Collision passes ---------------------------------------------------------------------- */
 
-/// Runs a collision pass over the space's geoms (nested spaces included): contact joints go into the world and group (none when either is 0, none for a ray, which only probes, none between bodies already joined); the previous pass's collision records are forgotten.
+/// Runs a collision pass over the space's geoms (nested spaces included): contact joints go into the world and group (none when either is 0, none for a ray, which only probes, none between bodies already joined); the previous pass's collision records are forgotten. A pass over a hashed space is refused before it starts when one of its geoms lies 2^30 or more cells of its size from the origin.
 ODEWRAP_EXPORT(void, odeSpaceCollide, (OdeHandle space, OdeHandle world, OdeHandle jointGroup))
 /// Runs a collision pass between two geoms or spaces only, like odeSpaceCollide.
 ODEWRAP_EXPORT(void, odeSpaceCollide2, (OdeHandle geom1, OdeHandle geom2, OdeHandle world, OdeHandle jointGroup))

@@ -10,6 +10,15 @@ namespace {
 
 OdeHandle Adopted(dGeomID geom) { return AdoptGeom(geom); }
 
+using PointDepthQuery = dReal (*)(dGeomID, dReal, dReal, dReal);
+
+float PointDepth(const char* function, PointDepthQuery depth, OdeHandle geom, float x, float y, float z) {
+    return GuardedOr(function, 0.0f, [&] {
+        RequireFinite("the point", {x, y, z});
+        return Real(depth(GeomOf(geom), x, y, z));
+    });
+}
+
 }  // namespace
 
 }  // namespace odewrap
@@ -32,7 +41,7 @@ float odeGeomSphereGetRadius(OdeHandle sphere) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomSphereGetRadius(GeomOf(sphere))); });
 }
 float odeGeomSpherePointDepth(OdeHandle sphere, float x, float y, float z) {
-    return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomSpherePointDepth(GeomOf(sphere), x, y, z)); });
+    return PointDepth(__func__, &dGeomSpherePointDepth, sphere, x, y, z);
 }
 OdeHandle odeCreateBox(OdeHandle space, float lengthX, float lengthY, float lengthZ) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
@@ -54,7 +63,7 @@ void odeGeomBoxGetLengths(OdeHandle box) {
     });
 }
 float odeGeomBoxPointDepth(OdeHandle box, float x, float y, float z) {
-    return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomBoxPointDepth(GeomOf(box), x, y, z)); });
+    return PointDepth(__func__, &dGeomBoxPointDepth, box, x, y, z);
 }
 OdeHandle odeCreatePlane(OdeHandle space, float a, float b, float c, float d) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
@@ -76,7 +85,7 @@ void odeGeomPlaneGetParams(OdeHandle plane) {
     });
 }
 float odeGeomPlanePointDepth(OdeHandle plane, float x, float y, float z) {
-    return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomPlanePointDepth(GeomOf(plane), x, y, z)); });
+    return PointDepth(__func__, &dGeomPlanePointDepth, plane, x, y, z);
 }
 OdeHandle odeCreateCylinder(OdeHandle space, float radius, float length) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
@@ -117,7 +126,7 @@ void odeGeomCCylinderGetParams(OdeHandle capsule) {
     });
 }
 float odeGeomCCylinderPointDepth(OdeHandle capsule, float x, float y, float z) {
-    return GuardedOr(__func__, 0.0f, [&] { return Real(dGeomCapsulePointDepth(GeomOf(capsule), x, y, z)); });
+    return PointDepth(__func__, &dGeomCapsulePointDepth, capsule, x, y, z);
 }
 OdeHandle odeCreateRay(OdeHandle space, float length) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {

@@ -40,8 +40,9 @@ OdeHandle odeQuadTreeSpaceCreate(OdeHandle parentSpace, float centreX, float cen
         RequireFinite("the centre and extents", {centreX, centreY, centreZ, extentX, extentY, extentZ});
         if (extentX < 0 || extentY < 0 || extentZ < 0) throw Refusal("the extents must not be negative");
         // Each level has four times the cells of the one above: deeper trees would take all memory.
-        if (depth < 1 || depth > kDeepestQuadTree) {
-            throw Refusal("the depth must be from 1 to " + std::to_string(kDeepestQuadTree) + ", not " + std::to_string(depth));
+        // Depth 0 is a tree of one cell.
+        if (depth < 0 || depth > kDeepestQuadTree) {
+            throw Refusal("the depth must be from 0 to " + std::to_string(kDeepestQuadTree) + ", not " + std::to_string(depth));
         }
         const dVector3 centre = {centreX, centreY, centreZ, 0};
         const dVector3 extents = {extentX, extentY, extentZ, 0};

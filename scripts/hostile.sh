@@ -9,4 +9,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=address,undefined >/dev/null
 cmake --build build-asan -j"$(nproc)" --target hostile_odewrap hostile_engine hostile_video
-ctest --test-dir build-asan -R '^Hostile\.' --output-on-failure
+ctest --test-dir build-asan -R '^Hostile\.' --output-on-failure --no-tests=error

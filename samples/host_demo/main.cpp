@@ -17,6 +17,7 @@
 #include <string>
 
 #include "host/binding/host_startup.h"
+#include "host/binding/slot_binding.h"
 #include "host/scene/chase_camera.h"
 #include "host/scene/particles.h"
 #include "host/scene/scene.h"
@@ -35,11 +36,11 @@ constexpr float kLongestStep = 1.0f / 20.0f;  // a stalled frame must not throw 
 constexpr long kFramesBetweenDrops = 40;
 constexpr int kBoxesDroppedByItself = 5;
 
-// The screenshot export is not among the runtime's bound functions: look it up on its own.
+// The screenshot export is not among the runtime's bound functions: bound here on its own.
 bool SaveScreenshot(const std::string& file) {
-    using SaveFunction = int32_t (*)(const char*);
-    auto save = reinterpret_cast<SaveFunction>(GetProcAddress(LoadLibraryA("Quillon.dll"), "_SaveScreenshot@4"));
-    return save != nullptr && save(file.c_str()) == 1;
+    int32_t (*save)(const char*) = nullptr;
+    HOST_BIND_SLOT(save, LoadLibraryA("Quillon.dll"), int32_t, SaveScreenshot, (const char*));
+    return binding::IsBound(save) && save(file.c_str()) == 1;
 }
 
 // Seconds to simulate for this frame.

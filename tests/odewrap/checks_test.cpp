@@ -2,11 +2,13 @@
 // and the calls a hostile host found that ODE itself would crash on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "ode_scene.h"
 
@@ -134,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"QuadTreeDeeperThanMemory",
               [](OdeScene&) {
                   EXPECT_EQ(odeQuadTreeSpaceCreate(0, 0, 0, 0, 10, 10, 10, 40), 0u);
-                  return std::string("odeQuadTreeSpaceCreate: the depth must be from 1 to 10, not 40");
+                  return std::string("odeQuadTreeSpaceCreate: the depth must be from 0 to 10, not 40");
+              }},
+        Check{"QuadTreeOfNegativeDepth",
+              [](OdeScene&) {
+                  EXPECT_EQ(odeQuadTreeSpaceCreate(0, 0, 0, 0, 10, 10, 10, -1), 0u);
+                  return std::string("odeQuadTreeSpaceCreate: the depth must be from 0 to 10, not -1");
               }},
         // Found by the hostile host: ODE reads a slider's first body without looking.
         Check{"PositionOfASliderOnNoBody",
@@ -272,6 +279,45 @@ TEST(OdeWrapChecks, AStepAbandonedHalfWayLeavesOdeClosableAndTheWorldSteppable) 
     EXPECT_LT(odeBodyGetPositionY(body), 0);
     odeCloseODE();
     EXPECT_STREQ(LastError(), "");
+}
+
+// The queries that take a point hand it to ODE, which turns NaN into NaN results without a word.
+TEST(OdeWrapChecks, EveryPointQueryRefusesAPointThatIsNotFinite) {
+    OdeScene scene;
+    const OdeHandle body = odeBodyCreate(scene.world);
+    const OdeHandle sphere = odeCreateSphere(scene.space, 1);
+    const OdeHandle box = odeCreateBox(scene.space, 1, 1, 1);
+    const OdeHandle plane = odeCreatePlane(scene.space, 0, 1, 0, 0);
+    const OdeHandle capsule = odeCreateCCylinder(scene.space, 1, 1);
+    // Each writes the vector result or answers a depth; a refused query answers 0.
+    const std::pair<const char*, std::function<float(float)>> queries[] = {
+        {"odeBodyGetRelPointPos", [&](float x) { return odeBodyGetRelPointPos(body, x, 0, 0), odeVectorX(); }},
+        {"odeBodyGetRelPointVel", [&](float x) { return odeBodyGetRelPointVel(body, x, 0, 0), odeVectorX(); }},
+        {"odeBodyGetPointVel", [&](float x) { return odeBodyGetPointVel(body, x, 0, 0), odeVectorX(); }},
+        {"odeBodyGetPosRelPoint", [&](float x) { return odeBodyGetPosRelPoint(body, x, 0, 0), odeVectorX(); }},
+        {"odeBodyVectorToWorld", [&](float x) { return odeBodyVectorToWorld(body, x, 0, 0), odeVectorX(); }},
+        {"odeBodyVectorFromWorld", [&](float x) { return odeBodyVectorFromWorld(body, x, 0, 0), odeVectorX(); }},
+        {"odeGeomSpherePointDepth", [&](float x) { return odeGeomSpherePointDepth(sphere, x, 0, 0); }},
+        {"odeGeomBoxPointDepth", [&](float x) { return odeGeomBoxPointDepth(box, x, 0, 0); }},
+        {"odeGeomPlanePointDepth", [&](float x) { return odeGeomPlanePointDepth(plane, x, 0, 0); }},
+        {"odeGeomCCylinderPointDepth", [&](float x) { return odeGeomCCylinderPointDepth(capsule, x, 0, 0); }},
+    };
+    const std::pair<float, const char*> refused[] = {{kNaN, "nan"}, {kInfinity, "inf"}, {-kInfinity, "-inf"}};
+    for (const auto& [name, query] : queries) {
+        for (const auto& [value, text] : refused) {
+            odeWorldGetGravity(scene.world);  // a finite result that a refused query must leave alone
+            ClearError();
+            ::testing::internal::CaptureStderr();
+            const float answer = query(value);
+            ::testing::internal::GetCapturedStderr();
+            const std::string refusal = std::string(name) + ": the point must be finite, not (" + text + ", 0, 0)";
+            EXPECT_STREQ(LastError(), refusal.c_str());
+            EXPECT_TRUE(std::isfinite(answer)) << name << " answered " << answer;
+        }
+        ClearError();
+        EXPECT_TRUE(std::isfinite(query(0.5f))) << name;
+        EXPECT_STREQ(LastError(), "") << name << " refused a finite point";
+    }
 }
 
 // Infinity means something for stops and friction, so it is not a refusal there.

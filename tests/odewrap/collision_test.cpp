@@ -136,6 +136,26 @@ TEST(OdeWrapCollision, EachGeomKeepsTheContactsOfTheLastPass) {
               std::string::npos);
 }
 
+// A quad tree of depth 0 is one cell, whose geoms are tested pair by pair, past its extents too.
+TEST(OdeWrapCollision, AQuadTreeOfDepthZeroCollidesItsGeomsAsOneCell) {
+    const OdeHandle tree = odeQuadTreeSpaceCreate(0, 0, 0, 0, 10, 10, 10, 0);
+    ASSERT_NE(tree, 0u) << LastError();
+    const OdeHandle inside = odeCreateBox(tree, 1, 1, 1);
+    const OdeHandle outside = odeCreateBox(tree, 1, 1, 1);
+    odeGeomSetPosition(outside, 50, 0, 0);
+    const OdeHandle moved = odeCreateBox(tree, 1, 1, 1);
+    const auto collisions = [](OdeHandle geom) {
+        return odeGeom1CountCollisions(geom) + odeGeom2CountCollisions(geom);
+    };
+    for (const float x : {0.5f, 50.5f, 5.0f}) {
+        odeGeomSetPosition(moved, x, 0, 0);
+        odeSpaceCollide(tree, 0, 0);
+        EXPECT_EQ(collisions(inside) > 0, x == 0.5f) << "moved to " << x;
+        EXPECT_EQ(collisions(outside) > 0, x == 50.5f) << "moved to " << x;
+    }
+    odeSpaceDestroy(tree);
+}
+
 TEST(OdeWrapCollision, ARayIsRecordedButPushesNothing) {
     OdeScene scene;
     odeWorldSetGravity(scene.world, 0, 0, 0);

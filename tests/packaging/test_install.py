@@ -9,6 +9,7 @@ import sys
 
 import pytest
 
+from elf_runpaths import empty_search_path_entries, search_paths
 from quillon_testing import (SOURCE, Picture, dialog_accepted, is_crate, is_ground, private_display, wait_for,
                              working_folder)
 
@@ -51,6 +52,16 @@ def test_the_tree_is_laid_out_as_documented(prefix):
         assert (prefix / name).is_file(), name
     resources = (prefix / "share/quillon/resources.cfg").read_text()
     assert f"FileSystem={prefix}/share/quillon/media/materials\n" in resources
+
+
+@pytest.mark.parametrize("tree", ["build", "installed"])
+def test_no_library_search_path_names_the_current_folder(tree, prefix):
+    # An empty entry makes the loader look in the folder a program is started from, so that a library
+    # of the engine's name lying there is loaded in place of the system's.
+    root = BUILD if tree == "build" else prefix
+    library = root / ("bin" if tree == "build" else "lib") / "libQuillon.so"
+    assert search_paths(library), f"{library} has no search path at all"
+    assert empty_search_path_entries(root) == {}
 
 
 def render(program: list[str], folder: pathlib.Path, env: dict | None = None) -> Picture:

@@ -1,9 +1,10 @@
-// SSIM over luminance windows, and picture files through ImageMagick's convert.
+// SSIM over the windows of each colour channel, channel means, and picture files through ImageMagick's convert.
 #include "tests/support/picture_similarity.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,13 +29,21 @@ std::filesystem::path RawFileFor(const std::filesystem::path& near) {
     return near.string() + "." + std::to_string(getpid()) + ".rgb";
 }
 
-std::vector<double> Luminance(const RgbPicture& picture) {
-    std::vector<double> luma(static_cast<size_t>(picture.width) * picture.height);
-    for (size_t i = 0; i < luma.size(); ++i) {
-        const unsigned char* p = &picture.rgb[i * 3];
-        luma[i] = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
-    }
-    return luma;
+bool Comparable(const RgbPicture& a, const RgbPicture& b) {
+    return !a.Empty() && !b.Empty() && a.width == b.width && a.height == b.height;
+}
+
+// One colour channel (0 red, 1 green, 2 blue) of the picture.
+std::vector<double> Channel(const RgbPicture& picture, size_t channel) {
+    std::vector<double> values(static_cast<size_t>(picture.width) * picture.height);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = picture.rgb[i * 3 + channel];
+    return values;
+}
+
+double ChannelMean(const RgbPicture& picture, size_t channel) {
+    double sum = 0;
+    for (size_t i = channel; i < picture.rgb.size(); i += 3) sum += picture.rgb[i];
+    return sum / static_cast<double>(picture.rgb.size() / 3);
 }
 
 double WindowSsim(const std::vector<double>& a, const std::vector<double>& b, int width, int left, int top) {
@@ -57,6 +66,43 @@ double WindowSsim(const std::vector<double>& a, const std::vector<double>& b, in
     double covariance = sumAB / n - meanA * meanB;
     return ((2 * meanA * meanB + kC1) * (2 * covariance + kC2)) /
            ((meanA * meanA + meanB * meanB + kC1) * (varianceA + varianceB + kC2));
+}
+
+// The SSIM of every window, the mean over the three channels, row by row.
+struct WindowScores {
+    int columns = 0;
+    int rows = 0;
+    std::vector<double> scores;
+
+    // The mean over windows [firstColumn, endColumn) x [firstRow, endRow); 1 for none.
+    double MeanOver(int firstColumn, int firstRow, int endColumn, int endRow) const {
+        double sum = 0;
+        int count = 0;
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = firstColumn; column < endColumn; ++column) {
+                sum += scores[static_cast<size_t>(row) * columns + column];
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 1;
+    }
+};
+
+WindowScores ScoreWindows(const RgbPicture& a, const RgbPicture& b) {
+    WindowScores windows;
+    windows.columns = a.width >= kWindow ? (a.width - kWindow) / kStride + 1 : 0;
+    windows.rows = a.height >= kWindow ? (a.height - kWindow) / kStride + 1 : 0;
+    windows.scores.assign(static_cast<size_t>(windows.columns) * windows.rows, 0);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const std::vector<double> channelA = Channel(a, channel), channelB = Channel(b, channel);
+        for (int row = 0; row < windows.rows; ++row) {
+            for (int column = 0; column < windows.columns; ++column) {
+                windows.scores[static_cast<size_t>(row) * windows.columns + column] +=
+                    WindowSsim(channelA, channelB, a.width, column * kStride, row * kStride) / 3;
+            }
+        }
+    }
+    return windows;
 }
 
 }  // namespace
@@ -94,17 +140,44 @@ bool WritePicture(const RgbPicture& picture, const std::filesystem::path& file) 
 }
 
 double Ssim(const RgbPicture& a, const RgbPicture& b) {
-    if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 0;
-    std::vector<double> lumaA = Luminance(a), lumaB = Luminance(b);
-    double sum = 0;
-    int windows = 0;
-    for (int top = 0; top + kWindow <= a.height; top += kStride) {
-        for (int left = 0; left + kWindow <= a.width; left += kStride) {
-            sum += WindowSsim(lumaA, lumaB, a.width, left, top);
-            ++windows;
+    if (!Comparable(a, b)) return 0;
+    const WindowScores scores = ScoreWindows(a, b);
+    return scores.MeanOver(0, 0, scores.columns, scores.rows);
+}
+
+double WorstTileSsim(const RgbPicture& a, const RgbPicture& b, int tileSize) {
+    if (!Comparable(a, b)) return 0;
+    const WindowScores scores = ScoreWindows(a, b);
+    const int columns = std::max(1, a.width / tileSize), rows = std::max(1, a.height / tileSize);
+    double worst = 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            worst = std::min(worst, scores.MeanOver(column * scores.columns / columns, row * scores.rows / rows,
+                                                    (column + 1) * scores.columns / columns,
+                                                    (row + 1) * scores.rows / rows));
         }
     }
-    return windows > 0 ? sum / windows : 0;
+    return worst;
+}
+
+double ColourShift(const RgbPicture& a, const RgbPicture& b) {
+    if (!Comparable(a, b)) return 1;
+    double largest = 0;
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const double meanB = ChannelMean(b, channel);
+        // Against a channel that is black in b, a shift is counted in levels.
+        largest = std::max(largest, std::fabs(ChannelMean(a, channel) - meanB) / std::max(meanB, 1.0));
+    }
+    return largest;
+}
+
+RgbPicture Columns(const RgbPicture& picture, int left, int right) {
+    RgbPicture band{right - left, picture.height, {}};
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * picture.width + left) * 3;
+        band.rgb.insert(band.rgb.end(), row, row + band.width * 3);
+    }
+    return band;
 }
 
 RgbPicture Difference(const RgbPicture& a, const RgbPicture& b) {

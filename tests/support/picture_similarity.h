@@ -1,6 +1,6 @@
-// Comparing screenshots with a reference by structural similarity (SSIM), as visual tests do:
-// a score near 1 for the same picture, falling as shapes, edges and shading differ; small shifts
-// of colour or noise cost little.
+// Comparing screenshots with a reference in colour: structural similarity (SSIM) of each colour
+// channel, near 1 for the same picture and falling as shapes, edges, shading and hues differ; and the
+// shift of each channel's mean, which SSIM barely sees (a picture 20% darker keeps an SSIM near 0.95).
 #pragma once
 
 #include <filesystem>
@@ -25,9 +25,21 @@ RgbPicture ReadPicture(const std::filesystem::path& file, int width = 0, int hei
 // Writes the picture as a PNG file; false when it cannot be written.
 bool WritePicture(const RgbPicture& picture, const std::filesystem::path& file);
 
-// The mean SSIM of the two pictures' luminance over 8 x 8 windows at a stride of 4 pixels (the
-// usual constants for 8-bit values); 0 when their sizes differ or either is empty.
+// The mean SSIM of the two pictures' red, green and blue, each over 8 x 8 windows at a stride of 4
+// pixels (the usual constants for 8-bit values); 0 when their sizes differ or either is empty.
 double Ssim(const RgbPicture& a, const RgbPicture& b);
+
+// The lowest mean SSIM, as Ssim reckons it, of the tiles of about tileSize x tileSize pixels that the
+// pictures divide into: a change confined to one part of the picture (an object gone) shows here where
+// the mean over the whole picture hides it.
+double WorstTileSsim(const RgbPicture& a, const RgbPicture& b, int tileSize);
+
+// How far the mean red, green or blue of `a` lies from that of `b`, as a share of b's (0.1 when `a` is
+// 10% darker), the largest of the three; 1 when their sizes differ or either is empty.
+double ColourShift(const RgbPicture& a, const RgbPicture& b);
+
+// The picture's columns of pixels from left up to right (0 <= left < right <= width).
+RgbPicture Columns(const RgbPicture& picture, int left, int right);
 
 // Where the two pictures differ: each pixel's largest channel difference, amplified four times, in red
 // over a dimmed copy of `a`. Both must have the same size.

@@ -111,8 +111,11 @@ def test_the_video_library_takes_text_and_answers_its_neutral_result():
     video.CloseAvi()
 
 
-def _python(code, env, cwd):
-    return subprocess.run([sys.executable, "-c", code], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+def _python(code, env, cwd, status=0):
+    """Runs `code` in a Python of its own, which must end with `status`."""
+    ran = subprocess.run([sys.executable, "-c", code], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+    assert ran.returncode == status, f"exit status {ran.returncode}, not {status}\n{ran.stderr}"
+    return ran
 
 
 def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_system(tmp_path):
@@ -133,7 +136,7 @@ def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_sys
     env["LD_LIBRARY_PATH"] = str(OUTPUT)
     assert _python(where, env, tmp_path).stdout.strip() == "libOdeWrap.so"
     del env["LD_LIBRARY_PATH"]
-    failed = _python(where, env, tmp_path)
+    failed = _python(where, env, tmp_path, status=1)
     assert "quillon.errors.QuillonError: libOdeWrap.so is neither in" in failed.stderr
     assert "set QUILLON_LIBRARY_PATH" in failed.stderr
 

@@ -1,10 +1,14 @@
-// Reading "resources.cfg": separators, trimming, sections without settings, unknown archive types.
+// Reading "resources.cfg": separators, trimming, sections without settings, unknown archive types,
+// archives that cannot be read.
 #include <gtest/gtest.h>
 
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/core/resource_locations.h"
 #include "platform/runtime_error.h"
@@ -80,6 +84,32 @@ TEST_F(ResourceLocations, UnknownArchiveTypeAndMissingFileAreNamedInTheError) {
         EXPECT_NE(std::string(error.what()).find("section [Odd], Tarball \"things.tar\""), std::string::npos);
     }
     EXPECT_THROW(core::AddResourceLocations("missing.cfg"), platform::RuntimeError);
+}
+
+// The engine loses an archive that fails to load; a sanitized tree reports that leak at exit.
+TEST_F(ResourceLocations, AZipLocationThatIsNoZipArchiveIsNamedInTheErrorAndAddsNothing) {
+    folder_.Write("text.zip", "this is no zip archive");
+    const char* oneFileZip =
+        "python3 -c 'import zipfile; zipfile.ZipFile(\"one.zip\", \"w\").writestr(\"one.material\", \"\")'";
+    ASSERT_EQ(std::system(oneFileZip), 0);
+    // The engine read through a null pointer for an embedded archive that nothing embedded.
+    for (const std::string setting : {"Zip=text.zip", "Zip=missing.zip", "EmbeddedZip=one.zip"}) {
+        folder_.Write("resources.cfg", "[Zipped]\n" + setting + "\n");
+        try {
+            core::AddResourceLocations("resources.cfg");
+            ADD_FAILURE() << setting << " must be refused";
+        } catch (const platform::RuntimeError& error) {
+            const std::string named = setting.substr(0, setting.find('=')) + " \"" + setting.substr(setting.find('=') + 1);
+            EXPECT_NE(std::string(error.what()).find("section [Zipped], " + named + "\""), std::string::npos)
+                << error.what();
+        }
+        EXPECT_TRUE(LocationsOf("Zipped").empty()) << setting;
+    }
+    folder_.Write("resources.cfg", "[Zipped]\nZip=one.zip\n");
+    core::AddResourceLocations("resources.cfg");
+    auto locations = LocationsOf("Zipped");
+    ASSERT_EQ(locations.size(), 1u);
+    EXPECT_EQ(locations[0], std::make_pair(std::string("Zip"), std::string("one.zip")));
 }
 
 }  // namespace

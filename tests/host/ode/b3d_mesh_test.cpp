@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ struct CornerCase {
     std::vector<std::int32_t> secondMeshCorners;
     bool refused;
 };
+
+// The case's name stands for it in the test's name; its corners' bytes would differ from run to run.
+void PrintTo(const CornerCase& corners, std::ostream* out) { *out << corners.name; }
 
 class B3DMeshCorners : public B3DMeshBuilder, public ::testing::WithParamInterface<CornerCase> {};
 

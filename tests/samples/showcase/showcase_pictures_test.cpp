@@ -1,10 +1,12 @@
 // The main job's pictures, rendered again as the main job renders them (800 x 600, fixed steps),
-// scaled to 400 x 300 and compared with the references committed beside this file by structural
-// similarity (SSIM).
+// scaled to 400 x 300 and compared in colour with the references committed beside this file: by
+// structural similarity (SSIM) of each colour channel, over the whole picture and tile by tile, and
+// by the shift of each channel's mean.
 //
-// A failing case leaves the new picture and a difference image in its working folder and names
-// them. After an intended change of look, QUILLON_UPDATE_REFERENCES=1 writes the new pictures over
-// the references instead; look at them before committing.
+// A failing case keeps the new picture and a difference image in the build tree's folder of failed
+// pictures and names them. After an intended change of look, QUILLON_UPDATE_REFERENCES=1 writes the
+// new pictures over the references instead, and fails every case it wrote: look at the pictures,
+// commit them and run again without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/picture_similarity.h"
@@ -28,25 +31,72 @@ struct Shot {
     const char* program;    // run from a copy in the working folder
     const char* arguments;  // besides --no-dialog and --screenshot
     double similarEnough;   // the least SSIM that passes
+    double tileEnough;      // the least SSIM of any tile in the band that passes
+    int bandLeft;           // the band of columns where runs agree tile by tile (particles fly elsewhere)
+    int bandRight;
 };
 
 // Pictures are compared at 400 x 300: small references, and the renderer's finest grain averaged out.
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
+// Each tile of 50 x 50 pixels is compared on its own too.
+constexpr int kTileSize = 50;
+
+// Runs differ in a channel's mean by 0.0014 at most (the scene file's sparks); a picture 10% darker by 0.1.
+constexpr double kLargestColourShift = 0.03;
+
 // The simulation and the animations advance by a fixed step per frame, so runs differ only in the
-// frame rates of the statistics panel (0.99 and up between runs here). The scene file's fountains
-// are particles emitted at random as real time passes, and no two runs place them alike (0.82 to
-// 0.84 between runs): that picture passes lower, still above itself with its sky blacked out (0.70)
-// or its ground (0.30).
+// frame rates of the statistics panel (SSIM 0.99 and up between runs here, its tile 0.71 and up;
+// half the crates gone leaves a tile at 0.57 or less). The scene file's fountains are particles
+// emitted at random as real time passes, and no two runs place them alike (0.86 between runs): that
+// picture passes lower, and its tiles are compared only in the band of columns between the fountains,
+// where runs agree (1.00) and half the crates gone leaves a tile at 0.78.
 const Shot kShots[] = {
-    {"demo", "quillon_demo", "--frames 300", 0.95},
-    {"demo-ode", "quillon_demo", "--frames 300 --ode", 0.95},
-    {"scene", "quillon_scene", "--frames 300", 0.95},
-    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", 0.75},  // the group half way round
+    {"demo", "quillon_demo", "--frames 300", 0.95, 0.65, 0, kWidth},
+    {"demo-ode", "quillon_demo", "--frames 300 --ode", 0.95, 0.65, 0, kWidth},
+    {"scene", "quillon_scene", "--frames 300", 0.95, 0.65, 0, kWidth},
+    // The group half way round.
+    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", 0.75, 0.9, 140, 270},
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
+
+std::string TestName(const ::testing::TestParamInfo<Shot>& test) {
+    std::string name = test.param.name;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
+// Why `actual` does not pass as `reference` for the shot; "" when it does.
+std::string Mismatch(const Shot& shot, const testing_support::RgbPicture& actual,
+                     const testing_support::RgbPicture& reference) {
+    const double similarity = testing_support::Ssim(actual, reference);
+    using testing_support::Columns;
+    const double tile = testing_support::WorstTileSsim(Columns(actual, shot.bandLeft, shot.bandRight),
+                                                       Columns(reference, shot.bandLeft, shot.bandRight), kTileSize);
+    const double shift = testing_support::ColourShift(actual, reference);
+    std::printf("%s: SSIM %.4f (at least %.2f passes), worst tile %.4f (at least %.2f), colour shift %.4f (at most "
+                "%.2f)\n",
+                shot.name, similarity, shot.similarEnough, tile, shot.tileEnough, shift, kLargestColourShift);
+    std::string mismatch;
+    if (similarity < shot.similarEnough) {
+        mismatch += "SSIM " + std::to_string(similarity) + " is below " + std::to_string(shot.similarEnough) + "; ";
+    }
+    if (tile < shot.tileEnough) {
+        mismatch += "a tile's SSIM " + std::to_string(tile) + " is below " + std::to_string(shot.tileEnough) + "; ";
+    }
+    if (shift > kLargestColourShift) {
+        mismatch += "a channel's mean shifted by " + std::to_string(shift) + ", more than " +
+                    std::to_string(kLargestColourShift) + "; ";
+    }
+    return mismatch;
+}
+
+testing_support::RgbPicture Reference(const Shot& shot) {
+    return testing_support::ReadPicture(fs::path(QUILLON_REFERENCE_PICTURES) / (std::string(shot.name) + ".png"));
+}
 
 class ShowcasePicture : public ::testing::TestWithParam<Shot> {
 protected:
@@ -107,29 +157,102 @@ TEST_P(ShowcasePicture, LooksLikeItsReference) {
     const char* update = std::getenv("QUILLON_UPDATE_REFERENCES");
     if (update != nullptr && std::string(update) == "1") {
         ASSERT_TRUE(testing_support::WritePicture(actual, referenceFile)) << referenceFile;
-        GTEST_SKIP() << "reference written: " << referenceFile;
+        FAIL() << "QUILLON_UPDATE_REFERENCES=1 wrote the reference " << referenceFile
+               << ": look at it, commit it, and run again without QUILLON_UPDATE_REFERENCES";
     }
-    testing_support::RgbPicture reference = testing_support::ReadPicture(referenceFile);
+    testing_support::RgbPicture reference = Reference(shot);
     ASSERT_FALSE(reference.Empty()) << "no reference at " << referenceFile;
     ASSERT_EQ(actual.width, reference.width);
     ASSERT_EQ(actual.height, reference.height);
 
-    double similarity = testing_support::Ssim(actual, reference);
-    std::printf("%s: SSIM %.4f against its reference (at least %.2f passes)\n", shot.name, similarity, shot.similarEnough);
-    if (similarity < shot.similarEnough) {
-        fs::path difference = folder_.Path() / (std::string(shot.name) + "-difference.png");
-        testing_support::WritePicture(testing_support::Difference(actual, reference), difference);
-        ADD_FAILURE() << "SSIM " << similarity << " against " << referenceFile << " is below " << shot.similarEnough
-                      << "\nrendered: " << rendered << "\ndifference: " << difference;
+    const std::string mismatch = Mismatch(shot, actual, reference);
+    if (!mismatch.empty()) {
+        // The working folder goes with the test; the failed pictures stay in the build tree.
+        const fs::path folder = fs::path(QUILLON_FAILED_PICTURES);
+        fs::create_directories(folder);
+        const fs::path picture = folder / (std::string(shot.name) + ".png");
+        const fs::path difference = folder / (std::string(shot.name) + "-difference.png");
+        const bool kept = testing_support::WritePicture(actual, picture) &&
+                          testing_support::WritePicture(testing_support::Difference(actual, reference), difference);
+        ADD_FAILURE() << mismatch << "against " << referenceFile << "\nrendered: " << picture
+                      << "\ndifference: " << difference << (kept ? "" : "\n(they could not be written there)");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainJob, ShowcasePicture, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<Shot>& test) {
-                             std::string name = test.param.name;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+constexpr int kSmallestCrate = 100;  // pixels
+
+bool IsCrate(const unsigned char* pixel) { return pixel[0] > pixel[1] + 20 && pixel[0] > pixel[2] + 40; }
+
+// The picture with every second crate painted over by what lies left of it in each row: the crates
+// are the objects of every shot, and the only orange there is. A crate is a patch of touching orange
+// pixels, found from the top left.
+testing_support::RgbPicture WithoutEverySecondCrate(testing_support::RgbPicture picture) {
+    const int width = picture.width, height = picture.height;
+    std::vector<int> patchOf(static_cast<size_t>(width) * height, -1);
+    int patches = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (patchOf[start] >= 0 || !IsCrate(&picture.rgb[static_cast<size_t>(start) * 3])) continue;
+        std::vector<int> pending{start};
+        patchOf[start] = patches;
+        while (!pending.empty()) {
+            const int at = pending.back();
+            pending.pop_back();
+            const int x = at % width, y = at / width;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                const int next = ny * width + nx;
+                if (patchOf[next] >= 0 || !IsCrate(&picture.rgb[static_cast<size_t>(next) * 3])) continue;
+                patchOf[next] = patches;
+                pending.push_back(next);
+            }
+        }
+        ++patches;
+    }
+    // Specks of orange elsewhere (sparks, a texture's grain) are no crates.
+    std::vector<int> size(static_cast<size_t>(patches), 0), crate(static_cast<size_t>(patches), -1);
+    for (int patch : patchOf)
+        if (patch >= 0) ++size[static_cast<size_t>(patch)];
+    int crates = 0;
+    for (int patch = 0; patch < patches; ++patch)
+        if (size[static_cast<size_t>(patch)] >= kSmallestCrate) crate[static_cast<size_t>(patch)] = crates++;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* background = &picture.rgb[static_cast<size_t>(y) * width * 3];
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &picture.rgb[(static_cast<size_t>(y) * width + x) * 3];
+            const int patch = patchOf[static_cast<size_t>(y) * width + x];
+            if (patch < 0) {
+                background = pixel;
+            } else if (crate[static_cast<size_t>(patch)] % 2 == 1) {
+                std::copy(background, background + 3, pixel);
+            }
+        }
+    }
+    return picture;
+}
+
+class ShowcaseReference : public ::testing::TestWithParam<Shot> {};
+
+// The comparison of the cases above must see each of these faults in each reference.
+TEST_P(ShowcaseReference, FailsDarkerWithRedAndBlueSwappedOrWithoutHalfItsCrates) {
+    const Shot& shot = GetParam();
+    const testing_support::RgbPicture reference = Reference(shot);
+    ASSERT_FALSE(reference.Empty());
+    EXPECT_EQ(Mismatch(shot, reference, reference), "");
+
+    testing_support::RgbPicture darker = reference;
+    for (unsigned char& value : darker.rgb) value = static_cast<unsigned char>(value * 0.9 + 0.5);
+    EXPECT_NE(Mismatch(shot, darker, reference), "") << "10% darker";
+
+    testing_support::RgbPicture swapped = reference;
+    for (size_t i = 0; i + 2 < swapped.rgb.size(); i += 3) std::swap(swapped.rgb[i], swapped.rgb[i + 2]);
+    EXPECT_NE(Mismatch(shot, swapped, reference), "") << "red and blue swapped";
+
+    EXPECT_NE(Mismatch(shot, WithoutEverySecondCrate(reference), reference), "") << "half its crates gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainJob, ShowcaseReference, ::testing::ValuesIn(kShots), TestName);
+
+INSTANTIATE_TEST_SUITE_P(MainJob, ShowcasePicture, ::testing::ValuesIn(kShots), TestName);
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Grabs in every order a host reads a video, with the next frame decoded in the background,
-// against a fresh grabber that grabs each position alone and so never reads ahead.
+// against a fresh grabber that grabs each position alone and so never reads ahead, whose frames are ffmpeg's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,24 @@ Alone GrabAlone(const std::string& file, std::int32_t position) {
     return alone;
 }
 
-// Grabs the positions in order with one grabber and checks each grab against the grabber alone.
-void ExpectGrabsAsAlone(const std::string& file, const std::vector<std::int32_t>& positions) {
+using Frames = std::vector<std::vector<std::uint8_t>>;
+
+// Grabs the positions in order with one grabber and checks each grab against the grabber alone. Alone,
+// each position but the damaged ones must give ffmpeg's own frame, so that a grabber whose grabs all
+// fail alike cannot pass.
+void ExpectGrabsAsAlone(const std::string& file, const std::vector<std::int32_t>& positions, const Frames& ffmpeg,
+                        const std::set<std::int32_t>& damaged = {}) {
     std::map<std::int32_t, Alone> alone;
     for (std::int32_t position : positions) {
-        if (alone.count(position) == 0) alone[position] = GrabAlone(file, position);
+        if (alone.count(position) != 0) continue;
+        alone[position] = GrabAlone(file, position);
+        if (damaged.count(position) != 0) continue;
+        const Alone& grabbed = alone[position];
+        ASSERT_LT(static_cast<std::size_t>(position), ffmpeg.size());
+        EXPECT_EQ(grabbed.error, "") << "position " << position << " alone";
+        EXPECT_TRUE(std::equal(grabbed.frame.begin(), grabbed.frame.end(), ffmpeg[position].begin(),
+                               ffmpeg[position].end()))
+            << "position " << position << " alone differs from ffmpeg's frame";
     }
     video::VideoGrabber grabber;
     grabber.Init();
@@ -81,19 +96,18 @@ protected:
 };
 
 TEST_P(ReadAhead, SequentialRepeatedBackwardAndJumpingGrabsGiveTheFramesOfAGrabAlone) {
-    const std::string file =
-        testing_video::MakePatternVideo(folder / (std::string(GetParam().name) + ".avi"), 320, 240, 30,
-                                        GetParam().codec)
-            .string();
-    ExpectGrabsAsAlone(file, {
-                                 0, 1, 2, 3, 4, 5,       // sequential from the start
-                                 5, 5, 6, 7,             // repeated, then on
-                                 3, 2, 1,                // backward, each read ahead of the one before
-                                 2, 3, 4,                // sequential again from a seek
-                                 17, 18, 19, 20, 21,     // a jump forward past a key frame, then on
-                                 12, 13,                 // back behind it while its next is read ahead
-                                 27, 28, 29, 29, 28, 0,  // to the last frame, which has no next
-                             });
+    const auto file = testing_video::MakePatternVideo(folder / (std::string(GetParam().name) + ".avi"), 320, 240,
+                                                      30, GetParam().codec);
+    const std::vector<std::int32_t> positions = {
+        0, 1, 2, 3, 4, 5,       // sequential from the start
+        5, 5, 6, 7,             // repeated, then on
+        3, 2, 1,                // backward, each read ahead of the one before
+        2, 3, 4,                // sequential again from a seek
+        17, 18, 19, 20, 21,     // a jump forward past a key frame, then on
+        12, 13,                 // back behind it while its next is read ahead
+        27, 28, 29, 29, 28, 0,  // to the last frame, which has no next
+    };
+    ExpectGrabsAsAlone(file.string(), positions, testing_video::ReferenceFrames(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, ReadAhead, ::testing::ValuesIn(kFormats),
@@ -143,10 +157,11 @@ void DamageFrame(const std::filesystem::path& file, int frame) {
 TEST(ReadAheadOfADamagedFrame, FailsTheGrabOfThatFrameWithTheErrorOfAGrabAlone) {
     ScratchFolder folder;
     const auto file = testing_video::MakePatternVideo(folder / "damaged.avi", 320, 240, 12, "-c:v mjpeg");
+    const Frames undamaged = testing_video::ReferenceFrames(file);
     DamageFrame(file, 6);
     ASSERT_FALSE(GrabAlone(file.string(), 6).error.empty()) << "the damaged frame still decodes";
     // Frame 6 is read ahead after 5 twice: once grabbed next, then jumped over.
-    ExpectGrabsAsAlone(file.string(), {3, 4, 5, 6, 6, 7, 8, 4, 5, 7, 8, 11});
+    ExpectGrabsAsAlone(file.string(), {3, 4, 5, 6, 6, 7, 8, 4, 5, 7, 8, 11}, undamaged, {6});
 }
 
 }  // namespace
