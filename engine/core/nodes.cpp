@@ -44,8 +44,4 @@ void ScaleNode(Ogre::SceneNode& node, const Ogre::Vector3& factors) {
     node.setScale(factors);
 }
 
-const Ogre::Vector3& NodePosition(const Ogre::SceneNode& node) {
-    return node.getPosition();
-}
-
 }  // namespace core

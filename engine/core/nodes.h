@@ -1,11 +1,11 @@
 // Scene nodes: the named tree under the scene's root node that places everything drawn.
 #pragma once
 
+#include <OgreSceneNode.h>
 #include <OgreVector.h>
 
 namespace Ogre {
 class MovableObject;
-class SceneNode;
 }  // namespace Ogre
 
 namespace core {
@@ -28,7 +28,9 @@ void PositionNode(Ogre::SceneNode& node, const Ogre::Vector3& position);
 // The factors replace the previous ones.
 void ScaleNode(Ogre::SceneNode& node, const Ogre::Vector3& factors);
 
-// Position relative to the parent.
-const Ogre::Vector3& NodePosition(const Ogre::SceneNode& node);
+// Position relative to the parent; inline, as the hot read of every frame's host code.
+inline const Ogre::Vector3& NodePosition(const Ogre::SceneNode& node) {
+    return node.getPosition();
+}
 
 }  // namespace core

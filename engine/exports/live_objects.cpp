@@ -11,51 +11,15 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/node_deaths.h"
-#include "platform/handle_table.h"
 #include "platform/runtime_error.h"
 
 namespace exports {
 
 namespace {
-
-enum Kind : platform::HandleTable::Kind {
-    kSceneManager,
-    kNode,
-    kEntity,
-    kLight,
-    kCamera,
-    kParticleSystem,
-    kEmitter,
-    kAnimationState,
-    kBody,
-    kCollision,
-    kMaterial,
-    kMaterialPair,
-    kContact,
-    kGeometry,
-    kGuiEvent,
-    kGuiWindow,
-    kGuiButton,
-    kKinds
-};
-
-// By kind, in the order above.
-constexpr std::array<const char*, kKinds> kKindNames = {
-    "scene manager", "node", "entity", "light", "camera", "particle system", "emitter", "animation state",
-    "body", "collision shape", "material", "material pair", "contact record", "geometry record", "GUI event",
-    "GUI window", "GUI button",
-};
-
-platform::HandleTable& Handles() {
-    // Never destroyed: objects still die, and hosts still call, while static objects are torn down.
-    static auto& handles = *new platform::HandleTable(kKindNames);
-    return handles;
-}
 
 // Objects that die with their owner, by owner.
 std::unordered_multimap<const void*, const void*>& Dependents() {
@@ -134,11 +98,6 @@ EngineHandle RecordWindow(CEGUI::Window* window, Kind kind) {
     if (window == nullptr) return 0;
     if (!HandedOutAs(window, kind)) window->subscribeEvent(CEGUI::Window::EventDestructionStarted, &ForgetWindow);
     return Record(window, kind);
-}
-
-template <class Object>
-Object& Require(EngineHandle handle, Kind kind) {
-    return *static_cast<Object*>(Handles().Require(handle, kind));
 }
 
 }  // namespace
@@ -226,21 +185,9 @@ EngineHandle HandleOfLive(const void* object) {
     return Handles().HandleOf(object);
 }
 
-Ogre::SceneNode& NodeOf(EngineHandle node) {
-    return Require<Ogre::SceneNode>(node, kNode);
-}
 
-Ogre::Entity& EntityOf(EngineHandle entity) {
-    return Require<Ogre::Entity>(entity, kEntity);
-}
 
-Ogre::Light& LightOf(EngineHandle light) {
-    return Require<Ogre::Light>(light, kLight);
-}
 
-Ogre::Camera& CameraOf(EngineHandle camera) {
-    return Require<Ogre::Camera>(camera, kCamera);
-}
 
 Ogre::MovableObject& AttachableOf(EngineHandle object) {
     void* attachable = Handles().RequireAny(object, {kEntity, kLight, kCamera}, "entity, light or camera");
@@ -251,41 +198,14 @@ Ogre::MovableObject& AttachableOf(EngineHandle object) {
     }
 }
 
-Ogre::ParticleSystem& ParticleSystemOf(EngineHandle system) {
-    return Require<Ogre::ParticleSystem>(system, kParticleSystem);
-}
 
-Ogre::ParticleEmitter& EmitterOf(EngineHandle emitter) {
-    return Require<Ogre::ParticleEmitter>(emitter, kEmitter);
-}
 
-Ogre::AnimationState& AnimationStateOf(EngineHandle state) {
-    return Require<Ogre::AnimationState>(state, kAnimationState);
-}
 
-physics::Body& BodyOf(EngineHandle body) {
-    return Require<physics::Body>(body, kBody);
-}
 
-const physics::Collision& CollisionOf(EngineHandle collision) {
-    return Require<const physics::Collision>(collision, kCollision);
-}
 
-const physics::Material& MaterialOf(EngineHandle material) {
-    return Require<const physics::Material>(material, kMaterial);
-}
 
-const physics::MaterialPair& MaterialPairOf(EngineHandle pair) {
-    return Require<const physics::MaterialPair>(pair, kMaterialPair);
-}
 
-const physics::ContactRecord& ContactOf(EngineHandle contact) {
-    return Require<const physics::ContactRecord>(contact, kContact);
-}
 
-const content::GeometryRecord& GeometryOf(EngineHandle geometry) {
-    return Require<const content::GeometryRecord>(geometry, kGeometry);
-}
 
 const gui::GuiEvent& EventOf(EngineHandle event) {
     if (event == 0) throw platform::RuntimeError("no event: NextEvent answered 0 at the end of the queue");

@@ -7,8 +7,10 @@
 // live handle is refused with a message saying what it is.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "platform/handle_table.h"
 #include "quillon.h"
 
 namespace CEGUI {
@@ -71,21 +73,77 @@ EngineHandle HandleOfLive(const void* object);
 
 // ---- Taking back: a run-time error unless the handle is a live object of the kind ----
 
-Ogre::SceneNode& NodeOf(EngineHandle node);
-Ogre::Entity& EntityOf(EngineHandle entity);
-Ogre::Light& LightOf(EngineHandle light);
-Ogre::Camera& CameraOf(EngineHandle camera);
+enum Kind : platform::HandleTable::Kind {
+    kSceneManager,
+    kNode,
+    kEntity,
+    kLight,
+    kCamera,
+    kParticleSystem,
+    kEmitter,
+    kAnimationState,
+    kBody,
+    kCollision,
+    kMaterial,
+    kMaterialPair,
+    kContact,
+    kGeometry,
+    kGuiEvent,
+    kGuiWindow,
+    kGuiButton,
+    kKinds
+};
+
+// By kind, in the order above.
+inline constexpr std::array<const char*, kKinds> kKindNames = {
+    "scene manager", "node", "entity", "light", "camera", "particle system", "emitter", "animation state",
+    "body", "collision shape", "material", "material pair", "contact record", "geometry record", "GUI event",
+    "GUI window", "GUI button",
+};
+
+// The library's one table. Inline with the lookups below, so that the check every export makes is an
+// index and a compare in the export itself. Never destroyed: objects still die, and hosts still call,
+// while static objects are torn down.
+inline platform::HandleTable& Handles() {
+    static auto& handles = *new platform::HandleTable(kKindNames);
+    return handles;
+}
+
+template <class Object>
+Object& Require(EngineHandle handle, Kind kind) {
+    return *static_cast<Object*>(Handles().Require(handle, kind));
+}
+
+inline Ogre::SceneNode& NodeOf(EngineHandle node) { return Require<Ogre::SceneNode>(node, kNode); }
+inline Ogre::Entity& EntityOf(EngineHandle entity) { return Require<Ogre::Entity>(entity, kEntity); }
+inline Ogre::Light& LightOf(EngineHandle light) { return Require<Ogre::Light>(light, kLight); }
+inline Ogre::Camera& CameraOf(EngineHandle camera) { return Require<Ogre::Camera>(camera, kCamera); }
 // The objects a node can carry through AttachObject: an entity, a light or a camera.
 Ogre::MovableObject& AttachableOf(EngineHandle object);
-Ogre::ParticleSystem& ParticleSystemOf(EngineHandle system);
-Ogre::ParticleEmitter& EmitterOf(EngineHandle emitter);
-Ogre::AnimationState& AnimationStateOf(EngineHandle state);
-physics::Body& BodyOf(EngineHandle body);
-const physics::Collision& CollisionOf(EngineHandle collision);
-const physics::Material& MaterialOf(EngineHandle material);
-const physics::MaterialPair& MaterialPairOf(EngineHandle pair);
-const physics::ContactRecord& ContactOf(EngineHandle contact);
-const content::GeometryRecord& GeometryOf(EngineHandle geometry);
+inline Ogre::ParticleSystem& ParticleSystemOf(EngineHandle system) {
+    return Require<Ogre::ParticleSystem>(system, kParticleSystem);
+}
+inline Ogre::ParticleEmitter& EmitterOf(EngineHandle emitter) { return Require<Ogre::ParticleEmitter>(emitter, kEmitter); }
+inline Ogre::AnimationState& AnimationStateOf(EngineHandle state) {
+    return Require<Ogre::AnimationState>(state, kAnimationState);
+}
+inline physics::Body& BodyOf(EngineHandle body) { return Require<physics::Body>(body, kBody); }
+inline const physics::Collision& CollisionOf(EngineHandle collision) {
+    return Require<const physics::Collision>(collision, kCollision);
+}
+inline const physics::Material& MaterialOf(EngineHandle material) {
+    return Require<const physics::Material>(material, kMaterial);
+}
+inline const physics::MaterialPair& MaterialPairOf(EngineHandle pair) {
+    return Require<const physics::MaterialPair>(pair, kMaterialPair);
+}
+inline const physics::ContactRecord& ContactOf(EngineHandle contact) {
+    return Require<const physics::ContactRecord>(contact, kContact);
+}
+inline const content::GeometryRecord& GeometryOf(EngineHandle geometry) {
+    return Require<const content::GeometryRecord>(geometry, kGeometry);
+}
+// 0 (the end of the queue) has a message of its own.
 const gui::GuiEvent& EventOf(EngineHandle event);
 
 // Where 0 stands for "none" (or the subsystem has its own words for it): null for 0, else as above.
