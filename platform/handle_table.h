@@ -49,9 +49,10 @@ public:
     std::vector<void*> LiveOf(Kind kind) const;
 
     bool Holds(Handle handle, Kind kind) const { return KindOf(handle) == kind && IsLive(handle); }
+    // A free slot holds 0, which is no handle: it must never match.
     bool IsLive(Handle handle) const {
         const std::size_t index = IndexOf(handle);
-        return index < slots_.size() && slots_[index].handle == handle;
+        return index < slots_.size() && slots_[index].handle == handle && handle != 0;
     }
     static Kind KindOf(Handle handle) { return static_cast<Kind>((handle >> kIndexBits) & ((1u << kKindBits) - 1)); }
 
@@ -60,7 +61,7 @@ public:
     // node", "handle 0x22000001 is an entity, not a node".
     void* Require(Handle handle, Kind kind) const {
         const std::size_t index = IndexOf(handle);
-        if (index < slots_.size() && slots_[index].handle == handle && KindOf(handle) == kind) {
+        if (index < slots_.size() && slots_[index].handle == handle && handle != 0 && KindOf(handle) == kind) {
             return slots_[index].object;
         }
         Refuse(handle, kindNames_[kind]);

@@ -1,6 +1,7 @@
 // A library with one fault on request (HOSTILE_PROBE_FAULT), for checking that the hostile host fails
 // a round for each kind of fault it is there to find. Its objects are checked like a real library's:
-// an unknown handle is refused.
+// an unknown handle is refused, and handles are ids from the same table, but for the fault "alias",
+// under which they are the objects' own addresses and a new object can take over a dead one's.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "platform/decorated_exports.h"
 #include "platform/export_door.h"
+#include "platform/handle_table.h"
 #include "platform/runtime_error.h"
 
 namespace {
@@ -20,19 +22,38 @@ platform::ExportDoor& Door() {
     return door;
 }
 
-std::set<std::uintptr_t>& Live() {
+std::string Fault() {
+    const char* fault = std::getenv("HOSTILE_PROBE_FAULT");
+    return fault != nullptr ? fault : "";
+}
+
+constexpr const char* kKinds[] = {"object"};
+
+platform::HandleTable& Handles() {
+    static platform::HandleTable handles(kKinds);
+    return handles;
+}
+
+std::set<std::uintptr_t>& LiveAddresses() {
     static std::set<std::uintptr_t> live;
     return live;
 }
 
+std::uintptr_t HandleOf(int* object) {
+    if (Fault() != "alias") return Handles().Add(object, 0);
+    LiveAddresses().insert(reinterpret_cast<std::uintptr_t>(object));
+    return reinterpret_cast<std::uintptr_t>(object);
+}
+
 int* Object(std::uintptr_t handle) {
-    if (Live().count(handle) == 0) throw platform::RuntimeError("no such object");
+    if (Fault() != "alias") return static_cast<int*>(Handles().Require(handle, 0));
+    if (LiveAddresses().count(handle) == 0) throw platform::RuntimeError("no such object");
     return reinterpret_cast<int*>(handle);
 }
 
-std::string Fault() {
-    const char* fault = std::getenv("HOSTILE_PROBE_FAULT");
-    return fault != nullptr ? fault : "";
+void Forget(int* object) {
+    Handles().Remove(object);
+    LiveAddresses().erase(reinterpret_cast<std::uintptr_t>(object));
 }
 
 }  // namespace
@@ -41,16 +62,15 @@ extern "C" {
 
 std::uintptr_t ProbeMake(void) {
     return Door().Guarded("ProbeMake", [] {
-        const auto handle = reinterpret_cast<std::uintptr_t>(new int(0));
-        Live().insert(handle);
-        return handle;
+        return HandleOf(new int(0));
     });
 }
 
 void ProbeDestroy(std::uintptr_t object) {
     Door().Guarded("ProbeDestroy", [=] {
-        delete Object(object);
-        Live().erase(object);
+        int* dying = Object(object);
+        delete dying;
+        Forget(dying);
     });
 }
 

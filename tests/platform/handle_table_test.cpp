@@ -47,6 +47,17 @@ TEST(HandleTable, AnObjectKeepsItsHandleAndItsHandleLeadsBackToIt) {
     EXPECT_EQ(table.HandleOf(nullptr), 0u);
 }
 
+// Slot 0 of kind 0 freed: its 0 must not pass for a live handle.
+TEST(HandleTable, ZeroIsNoHandleEvenWhenTheFirstSlotIsFree) {
+    HandleTable table(kKinds);
+    int object = 0;
+    table.Add(&object, kNode);
+    table.Remove(&object);
+    EXPECT_FALSE(table.IsLive(0));
+    EXPECT_FALSE(table.Holds(0, kNode));
+    EXPECT_EQ(RefusalOf(table, 0, kNode), "no node was given (the handle is 0)");
+}
+
 TEST(HandleTable, RefusalsSayWhatTheHandleIs) {
     HandleTable table(kKinds);
     int object = 0;
