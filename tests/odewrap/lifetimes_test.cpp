@@ -13,11 +13,7 @@ namespace {
 
 using odewrap::testing::OdeScene;
 
-std::string Handle(OdeHandle handle) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(handle));
-    return text;
-}
+using odewrap::testing::HandleText;
 
 // A box geom that collides: a body box resting in the scene's space.
 OdeHandle BoxBody(OdeScene& scene, OdeHandle* geom = nullptr) {
@@ -48,7 +44,7 @@ TEST_P(OdeWrapDeaths, LeaveHandlesThatAreRefusedAsDestroyed) {
     death.use(dead);
     const std::string report = ::testing::internal::GetCapturedStderr();
     const std::string expected =
-        std::string(death.function) + ": handle " + Handle(dead) + " is a destroyed " + death.kind;
+        std::string(death.function) + ": handle " + HandleText(dead) + " is a destroyed " + death.kind;
     EXPECT_STREQ(LastError(), expected.c_str());
     EXPECT_EQ(report, "OdeWrap: " + expected + "\n");
 }

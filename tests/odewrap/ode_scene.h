@@ -1,11 +1,20 @@
 // A small ODE scene for the wrapper's tests: a world with gravity, a hashed space and a contact group.
 #pragma once
 
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "odewrap/odewrap.h"
 
 namespace odewrap::testing {
+
+// A handle as the wrapper's messages write it.
+inline std::string HandleText(OdeHandle handle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(handle));
+    return text;
+}
 
 class OdeScene {
 public:

@@ -12,11 +12,7 @@ namespace {
 
 using odewrap::testing::OdeScene;
 
-std::string Handle(OdeHandle handle) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(handle));
-    return text;
-}
+using odewrap::testing::HandleText;
 
 // One kind of object: how a host makes it in the scene, kills it, and drives it through a handle; and
 // whether the object made last still looks as it did when it was made.
@@ -76,7 +72,7 @@ TEST(OdeWrapStaleHandles, NoKindOfObjectLetsAnOldHandleDriveTheNextOne) {
         kind.use(old);
         ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::string(LastError()),
-                  std::string(kind.useName) + ": handle " + Handle(old) + " is a destroyed " + kind.kind);
+                  std::string(kind.useName) + ": handle " + HandleText(old) + " is a destroyed " + kind.kind);
         EXPECT_TRUE(kind.untouched(made));
         ClearError();
         kind.use(made);

@@ -30,5 +30,26 @@ protected:
         return text;
     }
 
+    // A falling box just above a floor, their materials reporting contacts; the box's body. Needs
+    // InitPhysics.
+    static EngineHandle BoxAboveAFloor() {
+        const EngineHandle floorMaterial = CreateMaterial(), boxMaterial = CreateMaterial();
+        const EngineHandle floor = CreateBody(CollisionCube(20, 1, 20));
+        const EngineHandle box = CreateBody(CollisionCube(1, 1, 1));
+        BodyMaterial(floor, floorMaterial);
+        BodyMaterial(box, boxMaterial);
+        EnableMaterialPairFeedback(CreateMaterialPair(boxMaterial, floorMaterial));
+        const QuaternionRecord unturned{1, 0, 0, 0};
+        PositionRotateBody(box, &unturned, 0, 0.9f, 0);
+        BodyMass(box, 1, InertiaCube(1, 1, 1, 1));
+        BodyGravity(box);
+        return box;
+    }
+
+    // Steps the physics until a contact is collected, ten steps at the most.
+    static void StepUntilTheyTouch() {
+        for (int step = 0; step < 10 && CollisionsCount() == 0; ++step) UpdatePhysics(0.02f);
+    }
+
     EngineHandle camera_ = 0;
 };

@@ -119,17 +119,8 @@ TEST_F(DyingPaths, EmittersDieWithTheirSystemAndAnimationStatesWithTheirEntity) 
 
 TEST_F(DyingPaths, ContactRecordsDieAtCollisionReset) {
     ASSERT_EQ(InitPhysics(camera_), 1);
-    EngineHandle floorMaterial = CreateMaterial(), boxMaterial = CreateMaterial();
-    EngineHandle floor = CreateBody(CollisionCube(20, 1, 20));
-    EngineHandle box = CreateBody(CollisionCube(1, 1, 1));
-    BodyMaterial(floor, floorMaterial);
-    BodyMaterial(box, boxMaterial);
-    EnableMaterialPairFeedback(CreateMaterialPair(boxMaterial, floorMaterial));
-    QuaternionRecord unturned{1, 0, 0, 0};
-    PositionRotateBody(box, &unturned, 0, 0.9f, 0);
-    BodyMass(box, 1, InertiaCube(1, 1, 1, 1));
-    BodyGravity(box);
-    for (int step = 0; step < 10 && CollisionsCount() == 0; ++step) UpdatePhysics(0.02f);
+    BoxAboveAFloor();
+    StepUntilTheyTouch();
     ASSERT_GT(CollisionsCount(), 0);
     EngineHandle contact = CollisionGet(1);
     EXPECT_EQ(ErrorOf([&] { CollisionY(contact); }), "");

@@ -129,18 +129,9 @@ TEST_F(StaleHandles, NoKindOfObjectLetsAnOldHandleDriveTheNextOne) {
 
 TEST_F(StaleHandles, ContactRecordsOfAnEarlierPassAreRefused) {
     ASSERT_EQ(InitPhysics(camera_), 1);
-    EngineHandle floorMaterial = CreateMaterial(), boxMaterial = CreateMaterial();
-    EngineHandle floor = CreateBody(CollisionCube(20, 1, 20));
-    EngineHandle box = CreateBody(CollisionCube(1, 1, 1));
-    BodyMaterial(floor, floorMaterial);
-    BodyMaterial(box, boxMaterial);
-    EnableMaterialPairFeedback(CreateMaterialPair(boxMaterial, floorMaterial));
-    QuaternionRecord unturned{1, 0, 0, 0};
-    PositionRotateBody(box, &unturned, 0, 0.9f, 0);
-    BodyMass(box, 1, InertiaCube(1, 1, 1, 1));
-    BodyGravity(box);
+    const EngineHandle box = BoxAboveAFloor();
     const auto touch = [] {
-        for (int step = 0; step < 10 && CollisionsCount() == 0; ++step) UpdatePhysics(0.02f);
+        StepUntilTheyTouch();
         return CollisionGet(1);
     };
     Expect({"contact record", touch, [](EngineHandle) { CollisionReset(); }, "CollisionBody",
