@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -39,6 +40,29 @@ std::set<std::uintptr_t>& LiveAddresses() {
     return live;
 }
 
+// Under "alias", freed objects are kept for the next ones, as an allocator may reuse memory at once
+// (a sanitizer's allocator never does, which would hide the fault).
+std::vector<int*>& Freed() {
+    static std::vector<int*> freed;
+    return freed;
+}
+
+int* NewObject() {
+    if (Fault() != "alias" || Freed().empty()) return new int(0);
+    int* reused = Freed().back();
+    Freed().pop_back();
+    *reused = 0;
+    return reused;
+}
+
+void DeleteObject(int* object) {
+    if (Fault() == "alias") {
+        Freed().push_back(object);
+    } else {
+        delete object;
+    }
+}
+
 std::uintptr_t HandleOf(int* object) {
     if (Fault() != "alias") return Handles().Add(object, 0);
     LiveAddresses().insert(reinterpret_cast<std::uintptr_t>(object));
@@ -62,15 +86,15 @@ extern "C" {
 
 std::uintptr_t ProbeMake(void) {
     return Door().Guarded("ProbeMake", [] {
-        return HandleOf(new int(0));
+        return HandleOf(NewObject());
     });
 }
 
 void ProbeDestroy(std::uintptr_t object) {
     Door().Guarded("ProbeDestroy", [=] {
         int* dying = Object(object);
-        delete dying;
         Forget(dying);
+        DeleteObject(dying);
     });
 }
 

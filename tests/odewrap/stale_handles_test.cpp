@@ -25,7 +25,8 @@ struct Kind {
     std::function<bool(OdeHandle)> untouched;
 };
 
-const float kTriangle[] = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+// Four floats a vertex, as odeGeomTriMeshDataBuildSimple reads them.
+const float kTriangle[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 const int32_t kCorners[] = {0, 1, 2};
 
 const Kind kKinds[] = {

@@ -15,6 +15,10 @@ from quillon import types
 
 OUTPUT = pathlib.Path(os.environ["QUILLON_OUTPUT_DIR"])
 PACKAGE = pathlib.Path(quillon.__file__).resolve().parent
+# What a sanitized tree runs every process with (suppressions, Python's allocator): kept in the
+# otherwise empty environments below, which test where the libraries are looked for.
+SANITIZER_SETTINGS = {name: value for name, value in os.environ.items()
+                      if name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")}
 LIBRARIES = {"libQuillon.so": quillon.engine, "libQuillon2.so": quillon.video, "libOdeWrap.so": quillon.ode}
 
 
@@ -113,7 +117,8 @@ def test_the_video_library_takes_text_and_answers_its_neutral_result():
 
 def _python(code, env, cwd, status=0):
     """Runs `code` in a Python of its own, which must end with `status`."""
-    ran = subprocess.run([sys.executable, "-c", code], env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
+    ran = subprocess.run([sys.executable, "-c", code], env={**SANITIZER_SETTINGS, **env}, cwd=cwd, capture_output=True,
+                         text=True, timeout=60)
     assert ran.returncode == status, f"exit status {ran.returncode}, not {status}\n{ran.stderr}"
     return ran
 
