@@ -10,21 +10,11 @@ namespace odewrap {
 
 namespace {
 
-constexpr const char* kKindNames[] = {"world", "space", "body", "geom", "joint", "joint group", "mass", "mesh data"};
-
 [[noreturn]] void RefuseNumbers(const char* what, std::initializer_list<float> values, const char* wanted) {
     throw Refusal(std::string(what) + " must be " + wanted + ", not (" + platform::NumberList(values) + ")");
 }
 
 }  // namespace
-
-// Never destroyed, like the rest of the wrapper's bookkeeping: a host may call the wrapper from its
-// own static destructors, after ours would have run, and every object the host left alive stays
-// reachable through it until the process ends.
-platform::HandleTable& Handles() {
-    static auto& table = *new platform::HandleTable(kKindNames);
-    return table;
-}
 
 OdeHandle HandleOf(const void* object) {
     if (object == nullptr) return 0;

@@ -15,8 +15,17 @@ namespace odewrap {
 
 enum Kind : platform::HandleTable::Kind { kWorld, kSpace, kBody, kGeom, kJoint, kJointGroup, kMass, kMeshData };
 
-// Every object the library gave out and has not seen die, by the id the host holds.
-platform::HandleTable& Handles();
+inline constexpr const char* kKindNames[] = {"world", "space", "body", "geom", "joint", "joint group", "mass", "mesh data"};
+
+// Every object the library gave out and has not seen die, by the id the host holds. Inline with the
+// lookups below, so that the check every export makes is an index and a compare in the export itself.
+// Never destroyed, like the rest of the wrapper's bookkeeping: a host may call the wrapper from its
+// own static destructors, after ours would have run, and every object the host left alive stays
+// reachable through it until the process ends.
+inline platform::HandleTable& Handles() {
+    static auto& table = *new platform::HandleTable(kKindNames);
+    return table;
+}
 
 // The handle an object was given; 0 for no object. An object the library never gave out is a fault
 // of the library's own bookkeeping, reported as a run-time error.
