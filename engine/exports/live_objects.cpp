@@ -185,10 +185,6 @@ EngineHandle HandleOfLive(const void* object) {
     return Handles().HandleOf(object);
 }
 
-
-
-
-
 Ogre::MovableObject& AttachableOf(EngineHandle object) {
     void* attachable = Handles().RequireAny(object, {kEntity, kLight, kCamera}, "entity, light or camera");
     switch (platform::HandleTable::KindOf(object)) {
@@ -197,15 +193,6 @@ Ogre::MovableObject& AttachableOf(EngineHandle object) {
         default: return *static_cast<Ogre::Camera*>(attachable);
     }
 }
-
-
-
-
-
-
-
-
-
 
 const gui::GuiEvent& EventOf(EngineHandle event) {
     if (event == 0) throw platform::RuntimeError("no event: NextEvent answered 0 at the end of the queue");
