@@ -42,9 +42,9 @@ class BoundExport(Protocol):
 
 
 class LibraryFile:
-    """One library file, loaded on the first call of one of its exports; the exports as attributes are
-    Library's. Type checkers see the exports of the package's three libraries through the stub's
-    subclasses of this class, which leave out Library's lookup of any name."""
+    """One library file: its description, loaded on the first call of one of its exports, and its last
+    error. Library adds the exports as attributes found by name; the stub's classes for the package's three
+    libraries derive from this class instead, so that a type checker refuses a name the library lacks."""
 
     def __init__(self, description: LibraryDescription):
         self.description = description
