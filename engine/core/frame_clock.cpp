@@ -5,10 +5,9 @@
 #include <OgreMath.h>
 
 #include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <system_error>
@@ -41,8 +40,9 @@ float FiniteSecondsIn(const char* text) {
     double seconds = 0;
     const std::from_chars_result read = std::from_chars(text, end, seconds);
     if (read.ec != std::errc() || read.ptr != end) return 0;
-    const auto step = static_cast<float>(seconds);
-    return std::isfinite(step) && step > 0 ? step : 0;
+    // Checked before the conversion, which is undefined for a number beyond the float's range.
+    if (!(seconds > 0 && seconds <= std::numeric_limits<float>::max())) return 0;
+    return static_cast<float>(seconds);
 }
 
 }  // namespace
