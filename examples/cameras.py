@@ -30,7 +30,7 @@ camera = q.InitCamera()
 q.PositionCamera(camera, 0, 3, 18)
 q.CameraLookAt(camera, 0, 1, 0)
 # The field of view is the vertical angle the window spans; a narrower one zooms in.
-fov = 60
+fov = 60.0
 q.SetCameraFov(camera, fov)
 
 while run.next_frame():

@@ -6,6 +6,8 @@ exception: each call clears the last error first and raises QuillonError with th
 call fails. Here three misuses are refused and reported, and the picture shows what survived:
 the crate that was made, and two empty stands.
 """
+from __future__ import annotations
+
 import math
 import sys
 
@@ -14,7 +16,7 @@ import quillon
 from quillon import engine as q
 
 
-def stand(name, top, x):
+def stand(name: str, top: str, x: float) -> quillon.EngineHandle:
     """A white stand at x, and the node above it where a crate may stand."""
     slab = q.CreateSceneNode(name)
     q.PositionNode(slab, x, 0.1, 0)

@@ -36,7 +36,7 @@ for i in range(20):
 # Linear fog: clear up to `start`, solid from `end` on; a density of 0 picks the linear kind.
 # A density above 0, e.g. SetFog(0.78, 0.86, 0.95, 0.01, 0, 0), gives exponential fog,
 # which thickens from the camera on.
-end = 400
+end = 400.0
 while run.next_frame():
     # The fog rolls in: its end comes 100 units a second nearer, down to 80.
     if end > 80:

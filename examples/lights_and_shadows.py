@@ -11,7 +11,7 @@ import example
 from quillon import engine as q
 
 
-def add_lamp(name, material, x, y, z, red, green, blue):
+def add_lamp(name: str, material: str, x: float, y: float, z: float, red: float, green: float, blue: float) -> None:
     """A lamp: a point light of one colour, and a small box where it hangs, unlit so that it glows."""
     light = q.CreateOmniLight(name)
     q.PositionLight(light, x, y, z)
@@ -26,7 +26,7 @@ def add_lamp(name, material, x, y, z, red, green, blue):
     q.AttachObject(node, bulb)
 
 
-def add_crate(name, x, z, width, height):
+def add_crate(name: str, x: float, z: float, width: float, height: float) -> None:
     node = q.CreateSceneNode(name)
     q.PositionNode(node, x, height / 2, z)
     q.NodeScale(node, width, height, width)

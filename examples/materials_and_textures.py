@@ -4,13 +4,16 @@ A mesh is only a shape; its material says how it looks: textures, how light fall
 blends. Every entity of the mesh can wear a material of its own. The materials here come from
 media/materials (showcase.material, quillon.material) and the engine's own BaseWhite.
 """
+from __future__ import annotations
+
 import sys
 
 import example
+import quillon
 from quillon import engine as q
 
 
-def place(name, mesh, material, x, y, z):
+def place(name: str, mesh: str, material: str, x: float, y: float, z: float) -> quillon.EngineHandle:
     """A node with an entity of `mesh` in `material` at (x, y, z); the entity is returned."""
     entity = q.CreateEntity(name, mesh)
     q.EntitySetMaterial(entity, material)

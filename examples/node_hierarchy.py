@@ -4,13 +4,16 @@ A node places its children in its own frame, so turning an empty "orbit" node sw
 hung below it. A node's position is local (relative to its parent); its place in the world comes
 from carrying that position up through every parent's frame.
 """
+from __future__ import annotations
+
 import sys
 
 import example
+import quillon
 from quillon import engine as q
 
 
-def world_position(chain):
+def world_position(chain: list[quillon.EngineHandle]) -> tuple[float, float, float]:
     """Carries the origin of chain[0] up through chain[1], chain[2] ... (each the parent of the one
     before) into the world's frame. TFormNode turns a point of a node's frame into its parent's."""
     world = (0.0, 0.0, 0.0)
@@ -20,7 +23,7 @@ def world_position(chain):
     return world
 
 
-def add_crate(parent, name, size):
+def add_crate(parent: quillon.EngineHandle, name: str, size: float) -> None:
     """A crate on a child node of its own, so that its size does not scale the children of `parent`."""
     body = q.NodeAddChild(parent, name)
     q.NodeScale(body, size, size, size)
@@ -62,6 +65,7 @@ while run.next_frame():
         # The moon's local position never changes; its world position and turn do.
         world = world_position(moon_to_world)
         turn = q.NodeQuatWorld(moon)
+        assert turn is not None  # None only for a node that is gone
         print(f"frame {run.drawn:3d}: moon local ({q.NodeX(moon):.2f}, {q.NodeY(moon):.2f}, {q.NodeZ(moon):.2f}), "
               f"world ({world[0]:.2f}, {world[1]:.2f}, {world[2]:.2f}), "
               f"world turn ({turn.w:.3f}, {turn.x:.3f}, {turn.y:.3f}, {turn.z:.3f})")

@@ -4,6 +4,8 @@ Yaw turns about a node's upright axis, pitch about its sideways one, roll about 
 along. A quaternion (w, x, y, z) says a whole turn at once, and a look-at turns a node's -Z axis
 towards a point.
 """
+from __future__ import annotations
+
 import sys
 
 import example
@@ -11,7 +13,7 @@ import quillon
 from quillon import engine as q
 
 
-def row_crate(name, x):
+def row_crate(name: str, x: float) -> quillon.EngineHandle:
     """A crate on a node of its own at x along the row; the node is what turns."""
     node = q.CreateSceneNode(name)
     q.PositionNode(node, x, 1.3, 0)
