@@ -1,4 +1,4 @@
-"""Errors: refused calls answer a neutral result and leave their reason in LastError; strict mode in Python raises.
+"""Errors and strict mode: refused calls answer a neutral result and leave their reason in LastError; Python can raise.
 
 No error crosses the interface as a crash: a call that cannot do its work logs why, keeps the
 text for LastError and answers 0 (or nothing). In Python, strict mode turns that into an
