@@ -3,8 +3,9 @@
 Input is polled: once a frame the engine reads the keyboard and mouse (run.next_frame calls
 CaptureInput), and KeyDown, MouseButton and MouseRelX/Y answer from that reading until the next.
 A key held down reads as down every frame, so moving by it each frame moves smoothly; a press is
-told apart from a hold by remembering the last frame's state. Run without anyone at the keys,
-the example simply shows where everything starts.
+told apart from a hold by remembering the last frame's state, and a tap that starts and ends
+between two readings is never seen. Run without anyone at the keys, the example simply shows
+where everything starts.
 """
 import sys
 
