@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
             BodyGravity(body);
             AttachToNode(body, node);
             NodeRotateLocal(node, 0, 20.0f * (float)crate, 0);
-            PositionRotateBody(body, NodeQuatWorld(node), 0.4f * (float)crate, 6, 0.2f * (float)crate);
+            PositionRotateBody(body, NodeQuatWorld(node), 0.5f * (float)crate, 6, 0.25f * (float)crate);
         }
         /* F3 is read like any key: here to say when the outlines come on. */
         if (KeyDown(F3) && !outlined) printf("F3 down: the outlines show while it is held\n");

@@ -46,7 +46,7 @@ while run.next_frame():
         q.BodyGravity(body)
         q.AttachToNode(body, node)
         q.NodeRotateLocal(node, 0, 20.0 * crate, 0)
-        q.PositionRotateBody(body, q.NodeQuatWorld(node), 0.4 * crate, 6, 0.2 * crate)
+        q.PositionRotateBody(body, q.NodeQuatWorld(node), 0.5 * crate, 6, 0.25 * crate)
     # F3 is read like any key: here to say when the outlines come on.
     if q.KeyDown(F3) and not outlined:
         print("F3 down: the outlines show while it is held")
