@@ -4,9 +4,12 @@ Physics materials sort bodies into kinds; a pair of materials whose feedback is 
 every contact between bodies of its two kinds as a record: where, along which normal, how fast and
 between which bodies. A burst of particles at a hard contact's point shows the impact.
 """
+from __future__ import annotations
+
 import sys
 
 import example
+import quillon
 from quillon import engine as q
 
 CRATES = 3
@@ -38,7 +41,7 @@ q.BodyMaterial(q.CreateBody(q.CollisionStatic(ground_node, 1)), ground_material)
 
 # Each tilted a little differently, the crates land on different edges.
 crates = []
-emitters = [0] * CRATES
+emitters: dict[int, quillon.EngineHandle] = {}  # by crate, once it has landed
 spark_frame = [0] * CRATES
 for i in range(CRATES):
     name = f"Crate{i}"
@@ -62,7 +65,7 @@ while run.next_frame():
         contact = q.CollisionGet(position)
         for i in range(CRATES):
             hits_crate = q.CollisionBody(contact, 0) == crates[i] or q.CollisionBody(contact, 1) == crates[i]
-            if not hits_crate or emitters[i] != 0 or q.CollisionSpeed(contact) < IMPACT_SPEED:
+            if not hits_crate or i in emitters or q.CollisionSpeed(contact) < IMPACT_SPEED:
                 continue
             print(f"frame {run.drawn}: crate {i + 1} hit the ground at x {q.CollisionX(contact):.1f}, "
                   f"z {q.CollisionZ(contact):.1f}, at {q.CollisionSpeed(contact):.1f} units a second")
@@ -77,6 +80,6 @@ while run.next_frame():
     q.CollisionReset()
     # A burst: the emitter stops after a few frames, its last sparks fall and fade.
     for i in range(CRATES):
-        if emitters[i] != 0 and run.drawn == spark_frame[i] + SPARK_FRAMES:
+        if i in emitters and run.drawn == spark_frame[i] + SPARK_FRAMES:
             q.EmitterState(emitters[i], 0)
 sys.exit(run.finish())

@@ -3,13 +3,17 @@
 The physics world moves bodies; a node attached to a body follows it, so the scene shows where the
 bodies are. A body feels no force until it is given a force callback: gravity is a choice per body.
 """
+from __future__ import annotations
+
 import sys
 
 import example
+import quillon
 from quillon import engine as q
 
 
-def crate(name: str, edge: float, mass: float, x: float, height: float, tilt: float, falls: bool) -> int:
+def crate(name: str, edge: float, mass: float, x: float, height: float, tilt: float,
+          falls: bool) -> quillon.EngineHandle:
     """Makes a crate of that edge and mass above the ground, tilted so that it lands on an edge and tumbles;
     its node."""
     node = q.CreateSceneNode(name)

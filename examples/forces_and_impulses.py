@@ -4,16 +4,19 @@ Forces and torques act through a body's force callback: SetForceAndTorqueHook ad
 the commands queued since the last step, each for that one step only; so a steady push is queued
 again every frame. An impulse or a new velocity changes the motion at once, without the callback.
 """
+from __future__ import annotations
+
 import sys
 
 import example
+import quillon
 from quillon import engine as q
 
 EDGE = 1.5
 MASS = 1.0
 
 
-def crate(name: str, x: float) -> int:
+def crate(name: str, x: float) -> quillon.EngineHandle:
     """A crate resting on the ground at x, its body listening to queued forces."""
     node = q.CreateSceneNode(name)
     shown = q.CreateEntity(name, "box.mesh")
