@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     EngineHandle emitters[CRATES] = {0};
     int sparkFrame[CRATES] = {0};
     for (int i = 0; i < CRATES; ++i) {
-        char name[16];
+        char name[32];
         snprintf(name, sizeof name, "Crate%d", i);
         EngineHandle node = CreateSceneNode(name);
         EngineHandle shown = CreateEntity(name, "box.mesh");
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
                 printf("frame %d: crate %d hit the ground at x %.1f, z %.1f, at %.1f units a second\n", run.drawn,
                        i + 1, CollisionX(contact), CollisionZ(contact), CollisionSpeed(contact));
                 /* Sparks from the contact point: a particle system on a node placed there. */
-                char name[16];
+                char name[32];
                 snprintf(name, sizeof name, "Sparks%d", i);
                 EngineHandle sparks = CreateParticleSystem(name, "Quillon/Sparks");
                 EngineHandle node = CreateSceneNode(name);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     /* Boxes a little apart, one above the other: they drop onto each other and settle into a stack. */
     Box stack[STACKED];
     for (int i = 0; i < STACKED; ++i) {
-        char name[16];
+        char name[32];
         snprintf(name, sizeof name, "Stacked%d", i);
         stack[i] = MakeBox(world, space, name, 1.25f, 1.25f, 1.25f, 1, -2, 0.75f + 1.5f * (float)i, 0);
     }

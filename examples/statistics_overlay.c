@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
          * other one collides as the hull of its mesh, the rest as a box: F3 outlines both alike. */
         if (run.drawn % 15 == 1 && run.drawn / 15 < CRATES) {
             int crate = run.drawn / 15;
-            char name[16];
+            char name[32];
             snprintf(name, sizeof name, "Crate%d", crate);
             EngineHandle node = CreateSceneNode(name);
             AttachObject(node, CreateEntity(name, "crate.mesh"));
