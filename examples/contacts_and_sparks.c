@@ -7,7 +7,7 @@
 
 #define CRATES 3
 #define IMPACT_SPEED 1.5f /* slower than this, a touch is resting, not an impact */
-#define SPARK_FRAMES 15   /* how long a burst keeps emitting */
+#define SPARK_FRAMES 10   /* how long a burst keeps emitting */
 #define EDGE 1.5f
 
 int main(int argc, char** argv) {

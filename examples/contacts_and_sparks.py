@@ -14,7 +14,7 @@ from quillon import engine as q
 
 CRATES = 3
 IMPACT_SPEED = 1.5  # slower than this, a touch is resting, not an impact
-SPARK_FRAMES = 15  # how long a burst keeps emitting
+SPARK_FRAMES = 10  # how long a burst keeps emitting
 EDGE = 1.5
 
 run = example.start()
