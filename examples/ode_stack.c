@@ -1,4 +1,4 @@
-/* ODE stack and hinge: boxes dropped onto each other settle into a stack; beside them a jointed pendulum swings.
+/* ODE stack and joints: boxes dropped onto each other settle into a stack; beside them a jointed pendulum swings.
  *
  * The ODE wrapper (libOdeWrap.so) simulates; the engine only draws. Each box is an ODE body (how it
  * moves) with a geom (what it collides as) in a space; each frame a collision pass turns the
