@@ -8,6 +8,7 @@
 #define CRATES 3
 #define IMPACT_SPEED 1.5f /* slower than this, a touch is resting, not an impact */
 #define SPARK_FRAMES 10   /* how long a burst keeps emitting */
+#define BURST_FRAMES 45   /* how long its sparks stay in the scene */
 #define EDGE 1.5f
 
 int main(int argc, char** argv) {
@@ -78,9 +79,17 @@ int main(int argc, char** argv) {
             }
         }
         CollisionReset();
-        /* A burst: the emitter stops after a few frames, its last sparks fall and fade. */
-        for (int i = 0; i < CRATES; ++i)
+        /* A burst: the emitter stops after a few frames, its last sparks fall and fade. Sparks move by
+         * the real clock, not by frames: taking their node away ends them at the same frame on every
+         * machine, however fast. */
+        for (int i = 0; i < CRATES; ++i) {
             if (emitters[i] != 0 && run.drawn == sparkFrame[i] + SPARK_FRAMES) EmitterState(emitters[i], 0);
+            if (emitters[i] != 0 && run.drawn == sparkFrame[i] + BURST_FRAMES) {
+                char name[32];
+                snprintf(name, sizeof name, "Sparks%d", i);
+                DestroyNode(name);
+            }
+        }
     }
     return ExampleFinish(&run);
 }

@@ -15,6 +15,7 @@ from quillon import engine as q
 CRATES = 3
 IMPACT_SPEED = 1.5  # slower than this, a touch is resting, not an impact
 SPARK_FRAMES = 10  # how long a burst keeps emitting
+BURST_FRAMES = 45  # how long its sparks stay in the scene
 EDGE = 1.5
 
 run = example.start()
@@ -78,8 +79,12 @@ while run.next_frame():
             emitters[i] = q.GetEmitter(sparks, 0)
             spark_frame[i] = run.drawn
     q.CollisionReset()
-    # A burst: the emitter stops after a few frames, its last sparks fall and fade.
+    # A burst: the emitter stops after a few frames, its last sparks fall and fade. Sparks move by
+    # the real clock, not by frames: taking their node away ends them at the same frame on every
+    # machine, however fast.
     for i in range(CRATES):
         if i in emitters and run.drawn == spark_frame[i] + SPARK_FRAMES:
             q.EmitterState(emitters[i], 0)
+        if i in emitters and run.drawn == spark_frame[i] + BURST_FRAMES:
+            q.DestroyNode(f"Sparks{i}")
 sys.exit(run.finish())
