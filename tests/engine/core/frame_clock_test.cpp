@@ -1,16 +1,20 @@
 // The frame clock: with QUILLON_FRAME_TIME, particles advance by the fixed step however long a frame
-// really takes and whatever the host draws from std::rand, so that two runs draw the same pictures; a
-// value that is no such step is reported and leaves the real clock.
+// really takes, whatever the host draws from std::rand and wherever its particle systems lie in memory,
+// so that two runs draw the same pictures; a value that is no such step is reported and leaves the real clock.
 #include <OgreControllerManager.h>
 #include <OgreParticleSystem.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/engine_objects.h"
@@ -48,14 +52,43 @@ bool RenderFountains(Host host, const std::string& picture) {
     return SaveScreenshot(picture.c_str()) == 1;
 }
 
+// Three bursts of sparks that the host makes a few frames into the run at three places, as where
+// things collide. Before each, the host frees one of three blocks of its own, in `freeOrder`: the
+// system, and the controller that updates it, take the space freed, so that their order in memory is
+// the host's choice.
+bool RenderBursts(const std::array<int, 3>& freeOrder, const std::string& picture) {
+    if (InitOgre() != 1) return false;
+    CreateSceneMan();
+    const EngineHandle camera = InitCamera();
+    PositionCamera(camera, 0, 3, 16);
+    CameraLookAt(camera, 0, 1, 0);
+    // Each with one kept after it, so that freeing it leaves a hole that merges with nothing.
+    std::vector<std::unique_ptr<char[]>> blocks, kept;
+    for (int block = 0; block < 3; ++block) {
+        blocks.push_back(std::make_unique<char[]>(32 * 1024));
+        kept.push_back(std::make_unique<char[]>(16));
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int burst = 0; frame == 5 && burst < 3; ++burst) {
+            blocks[static_cast<size_t>(freeOrder[static_cast<size_t>(burst)])].reset();
+            const std::string name = "Burst" + std::to_string(burst);
+            const EngineHandle node = CreateSceneNode(name.c_str());
+            PositionNode(node, static_cast<float>(5 * (burst - 1)), 0, 0);
+            AttachParticleSystem(node, CreateParticleSystem(name.c_str(), "Quillon/Sparks"));
+        }
+        if (Render3D() != 1) return false;
+    }
+    return SaveScreenshot(picture.c_str()) == 1;
+}
+
 // Each run starts an engine of its own, as a replay does: in a child process, whose exit status is 0
-// when it wrote the picture.
-int RenderFountainsInAChild(Host host, const std::string& picture, const char* frameTime) {
+// when `render` wrote its picture.
+int RenderInAChild(const std::function<bool()>& render, const char* frameTime) {
     const pid_t child = fork();
     if (child == 0) {
         setenv(kFrameTime, frameTime, 1);
         setenv("QUILLON_NO_CONFIG_DIALOG", "1", 1);
-        std::_Exit(RenderFountains(host, picture) ? 0 : 1);
+        std::_Exit(render() ? 0 : 1);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
@@ -82,7 +115,8 @@ using FrameClockRuns = EngineTest;
 
 TEST_F(FrameClockRuns, DrawTheSameSparksHoweverLongTheirFramesTakeAndWhateverTheHostDrawsFromRand) {
     const std::string steady = (folder_.Path() / "steady.png").string();
-    ASSERT_EQ(RenderFountainsInAChild(Host::Steady, steady, "0.0166667"), 0) << folder_.Read("Ogre.log");
+    ASSERT_EQ(RenderInAChild([&] { return RenderFountains(Host::Steady, steady); }, "0.0166667"), 0)
+        << folder_.Read("Ogre.log");
     const testing_support::RgbPicture expected = testing_support::ReadPicture(steady);
     ASSERT_FALSE(expected.Empty());
     EXPECT_GT(LitPixels(expected), 500) << "no sparks to compare";
@@ -90,11 +124,34 @@ TEST_F(FrameClockRuns, DrawTheSameSparksHoweverLongTheirFramesTakeAndWhateverThe
     for (auto [host, name] : {std::pair{Host::Steady, "steady again"}, {Host::SlowEveryFourthFrame, "slow frames"},
                               {Host::DrawsFromRand, "a host drawing from rand"}}) {
         const std::string again = (folder_.Path() / "again.png").string();
-        ASSERT_EQ(RenderFountainsInAChild(host, again, "0.0166667"), 0) << name << "\n" << folder_.Read("Ogre.log");
+        ASSERT_EQ(RenderInAChild([&, host = host] { return RenderFountains(host, again); }, "0.0166667"), 0)
+            << name << "\n" << folder_.Read("Ogre.log");
         const testing_support::RgbPicture actual = testing_support::ReadPicture(again);
         ASSERT_EQ(actual.width, expected.width) << name;
         ASSERT_EQ(actual.height, expected.height) << name;
         EXPECT_EQ(DifferingPixels(actual, expected), 0) << name;
+    }
+}
+
+// The engine updates particle systems in an order of its own that changes from run to run; each must
+// still emit the same sparks.
+TEST_F(FrameClockRuns, DrawTheSameSparksFromSeveralSystemsMadeDuringTheRun) {
+    const std::string first = (folder_.Path() / "first.png").string();
+    ASSERT_EQ(RenderInAChild([&] { return RenderBursts({0, 1, 2}, first); }, "0.0166667"), 0)
+        << folder_.Read("Ogre.log");
+    const testing_support::RgbPicture expected = testing_support::ReadPicture(first);
+    ASSERT_FALSE(expected.Empty());
+    EXPECT_GT(LitPixels(expected), 500) << "no sparks to compare";
+
+    for (const std::array<int, 3>& freeOrder : {std::array{2, 1, 0}, std::array{1, 2, 0}, std::array{2, 0, 1}}) {
+        const std::string again = (folder_.Path() / "again.png").string();
+        ASSERT_EQ(RenderInAChild([&] { return RenderBursts(freeOrder, again); }, "0.0166667"), 0)
+            << folder_.Read("Ogre.log");
+        const testing_support::RgbPicture actual = testing_support::ReadPicture(again);
+        ASSERT_EQ(actual.width, expected.width);
+        ASSERT_EQ(actual.height, expected.height);
+        EXPECT_EQ(DifferingPixels(actual, expected), 0)
+            << "blocks freed in the order " << freeOrder[0] << freeOrder[1] << freeOrder[2];
     }
 }
 
