@@ -2,7 +2,10 @@
 // really takes, whatever the host draws from std::rand and wherever its particle systems lie in memory,
 // so that two runs draw the same pictures; a value that is no such step is reported and leaves the real clock.
 #include <OgreControllerManager.h>
+#include <OgreParticleAffector.h>
+#include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,29 +55,39 @@ bool RenderFountains(Host host, const std::string& picture) {
     return SaveScreenshot(picture.c_str()) == 1;
 }
 
-// Three bursts of sparks that the host makes a few frames into the run at three places, as where
-// things collide. Before each, the host frees one of three blocks of its own, in `freeOrder`: the
-// system, and the controller that updates it, take the space freed, so that their order in memory is
-// the host's choice.
+// Bursts of sparks that draw random numbers at every step: as they are made (how long each emits),
+// as they are updated (an affector shakes their directions) and as they emit.
+constexpr const char* kShakenBursts = "ShakenBursts";
+
+void MakeShakenBursts() {
+    Ogre::ParticleSystemManager& systems = Ogre::ParticleSystemManager::getSingleton();
+    Ogre::ParticleSystem& shaken = *systems.createTemplate(kShakenBursts, Ogre::RGN_DEFAULT);
+    shaken = *systems.getTemplate("Quillon/Sparks");
+    shaken.getEmitter(0)->setDuration(0.1f, 0.3f);
+    shaken.addAffector("DirectionRandomiser")->setParameter("randomness", "20");
+}
+
+// Three bursts that the host makes one a frame, a few frames into the run, at three places, as where
+// things collide. Before it attaches each, the host frees one of three small blocks of its own, in
+// `freeOrder`: the controllers that the engine makes to update the systems take freed space, so that
+// the order of the systems in memory changes with the host's.
 bool RenderBursts(const std::array<int, 3>& freeOrder, const std::string& picture) {
     if (InitOgre() != 1) return false;
     CreateSceneMan();
     const EngineHandle camera = InitCamera();
     PositionCamera(camera, 0, 3, 16);
     CameraLookAt(camera, 0, 1, 0);
-    // Each with one kept after it, so that freeing it leaves a hole that merges with nothing.
-    std::vector<std::unique_ptr<char[]>> blocks, kept;
-    for (int block = 0; block < 3; ++block) {
-        blocks.push_back(std::make_unique<char[]>(32 * 1024));
-        kept.push_back(std::make_unique<char[]>(16));
-    }
+    MakeShakenBursts();
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int block = 0; block < 3; ++block) blocks.push_back(std::make_unique<char[]>(64));
     for (int frame = 0; frame < 30; ++frame) {
-        for (int burst = 0; frame == 5 && burst < 3; ++burst) {
-            blocks[static_cast<size_t>(freeOrder[static_cast<size_t>(burst)])].reset();
+        if (const int burst = frame - 5; burst >= 0 && burst < 3) {
             const std::string name = "Burst" + std::to_string(burst);
             const EngineHandle node = CreateSceneNode(name.c_str());
             PositionNode(node, static_cast<float>(5 * (burst - 1)), 0, 0);
-            AttachParticleSystem(node, CreateParticleSystem(name.c_str(), "Quillon/Sparks"));
+            const EngineHandle system = CreateParticleSystem(name.c_str(), kShakenBursts);
+            blocks[static_cast<size_t>(freeOrder[static_cast<size_t>(burst)])].reset();
+            AttachParticleSystem(node, system);
         }
         if (Render3D() != 1) return false;
     }
