@@ -15,6 +15,11 @@ class Description:
     def load(cls, path: pathlib.Path = _FILE) -> "Description":
         return cls(json.loads(path.read_text(encoding="utf-8")))
 
+    @property
+    def version(self) -> str:
+        """The libraries' version this description was written from, "major.minor.patch"."""
+        return self.data["version"]
+
     def library(self, name: str) -> dict:
         for library in self.data["libraries"]:
             if library["name"] == name:

@@ -30,11 +30,32 @@ def last_error() -> str:
     return _last_called.last_error() if _last_called is not None else ""
 
 
-class Library:
-    """The exports of one library file, loaded on the first call."""
+def version_text(number: int) -> str:
+    """A version export's answer (major * 10000 + minor * 100 + patch) as "major.minor.patch"."""
+    return f"{number // 10000}.{number // 100 % 100}.{number % 100}"
 
-    def __init__(self, description: dict):
+
+def check_version(loaded: ctypes.CDLL, version_export: str, described: str) -> None:
+    """Refuses a library whose major version is not the description's: its binary interface differs."""
+    try:
+        answer = getattr(loaded, version_export)
+    except AttributeError as error:
+        raise QuillonError(f"{loaded._name} does not export {version_export}, so its version is unknown; this "
+                           f"package is for version {described}: use the library it came with") from error
+    answer.argtypes, answer.restype = [], ctypes.c_int32
+    found = version_text(answer())
+    if found.split(".")[0] != described.split(".")[0]:
+        raise QuillonError(f"{loaded._name} is version {found}, but this package is for version {described}; "
+                           f"a library of another major version has another binary interface: use the "
+                           f"package of version {found} or a library of version {described.split('.')[0]}.x")
+
+
+class Library:
+    """The exports of one library file, loaded on the first call, once its major version is the description's."""
+
+    def __init__(self, description: dict, version: str):
         self.description = description
+        self.version = version
         self.file = description["file"]
         self._exports = {export["name"]: export for export in description["exports"]}
         self._loaded: ctypes.CDLL | None = None
@@ -56,7 +77,9 @@ class Library:
     @property
     def loaded(self) -> ctypes.CDLL:
         if self._loaded is None:
-            self._loaded = locate.load_library(self.file)
+            loaded = locate.load_library(self.file)
+            check_version(loaded, self.description["versionExport"], self.version)
+            self._loaded = loaded
         return self._loaded
 
     def has(self, name: str) -> bool:
