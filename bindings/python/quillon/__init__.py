@@ -13,9 +13,11 @@ from quillon.errors import QuillonError
 from quillon.library import Library, is_strict, last_error, set_strict
 from quillon.types import QuaternionRecord
 
+__version__ = DESCRIPTION.version
+
 engine = Library(DESCRIPTION.library("Quillon"), DESCRIPTION.version)
 video = Library(DESCRIPTION.library("Quillon2"), DESCRIPTION.version)
 ode = Library(DESCRIPTION.library("OdeWrap"), DESCRIPTION.version)
 
-__all__ = ["DESCRIPTION", "Library", "QuaternionRecord", "QuillonError", "engine", "is_strict", "last_error",
+__all__ = ["__version__", "DESCRIPTION", "Library", "QuaternionRecord", "QuillonError", "engine", "is_strict", "last_error",
            "ode", "set_strict", "video"]
