@@ -18,4 +18,4 @@ $SUDO apt-get install -y --no-install-recommends \
   libgl1-mesa-dri \
   clang libclang-rt-14-dev \
   python3 python3-pytest python3-venv python3-setuptools python3-wheel libpython3-dev \
-  abigail-tools lintian dpkg-dev fakeroot
+  abigail-tools lintian dpkg-dev
