@@ -46,6 +46,12 @@ typedef struct QuaternionRecord {
 #define QUILLON_VIDEO_EXPORT_DEFAULTED
 #endif
 
+/* ---- Version ----------------------------------------------------------------------------------
+ * Both libraries answer it, before start-up as after. */
+
+/// The library's version as major * 10000 + minor * 100 + patch: 10000 for 1.0.0. The major version (the value / 10000) changes with the binary interface, so a host made for one refuses a library of another.
+QUILLON_VIDEO_EXPORT(int32_t, QuillonVersion, (void))
+
 /* ---- Errors -----------------------------------------------------------------------------------
  * Both libraries have these two: libQuillon.so for all of its functions, libQuillon2.so for its own. */
 

@@ -1,8 +1,9 @@
-// The library as a whole: closing ODE, naming its version, and the last error of any export.
+// The library as a whole: closing ODE, naming its own version and ODE's, and the last error of any export.
 #include <ode/version.h>
 
 #include "odewrap/handles.h"
 #include "odewrap/lifetimes.h"
+#include "platform/version.h"
 
 using namespace odewrap;
 
@@ -14,5 +15,6 @@ void odeCloseODE() {
     });
 }
 const char* odeGetVersion() { return dODE_VERSION; }
+int32_t odeWrapVersion() { return QUILLON_VERSION_NUMBER; }
 const char* LastError() { return Door().LastError(); }
 void ClearError() { Door().ClearError(); }

@@ -822,6 +822,8 @@ ODEWRAP_EXPORT(float, odeVectorZ, (void))
 ODEWRAP_EXPORT(void, odeCloseODE, (void))
 /// The version of ODE behind the library, as text ("0.16.2").
 ODEWRAP_EXPORT(const char*, odeGetVersion, (void))
+/// The version of this library (not ODE's) as major * 10000 + minor * 100 + patch: 10000 for 1.0.0. A host made for one major version (the value / 10000) refuses a library of another.
+ODEWRAP_EXPORT(int32_t, odeWrapVersion, (void))
 
 /* ---- Errors -------------------------------------------------------------------------------- */
 

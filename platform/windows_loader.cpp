@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/decorated_exports.h"
+#include "platform/version.h"
 
 namespace platform {
 
@@ -59,7 +61,21 @@ const NameTable& TableOf(HMODULE module) {
     return entry->second;
 }
 
+// The toolkit's own libraries carry the major version in their SONAME; a runtime package installs only
+// that name, the plain one being the development link.
+bool IsVersionedLibrary(std::string_view file) {
+    return file == "libQuillon.so" || file == "libQuillon2.so" || file == "libOdeWrap.so";
+}
+
 }  // namespace
+
+std::vector<std::string> LinuxLibraryNames(const std::string& windowsName) {
+    std::string name = LinuxLibraryName(windowsName);
+    // A Linux file name is taken as given.
+    bool given = EndsWithNoCase(std::filesystem::path(windowsName).filename().string(), ".so");
+    if (given || !IsVersionedLibrary(std::filesystem::path(name).filename().string())) return {name};
+    return {name + "." + std::to_string(QUILLON_VERSION_MAJOR), name};
+}
 
 std::string LinuxLibraryName(const std::string& windowsName) {
     std::filesystem::path path(windowsName);
@@ -73,16 +89,19 @@ std::string LinuxLibraryName(const std::string& windowsName) {
 
 extern "C" HMODULE LoadLibraryA(const char* fileName) {
     if (fileName == nullptr) return nullptr;
-    std::string name = platform::LinuxLibraryName(fileName);
-    if (name.find('/') == std::string::npos) {
+    const std::vector<std::string> names = platform::LinuxLibraryNames(fileName);
+    for (const std::string& name : names) {
+        if (name.find('/') != std::string::npos) continue;
         std::filesystem::path beside = platform::ProgramDirectory() / name;
         if (std::filesystem::exists(beside)) {
             if (HMODULE module = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
         }
     }
-    HMODULE module = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) dlerror();  // a missing library is not an error here: callers fall back
-    return module;
+    for (const std::string& name : names) {
+        if (HMODULE module = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+    }
+    dlerror();  // a missing library is not an error here: callers fall back
+    return nullptr;
 }
 
 extern "C" FARPROC GetProcAddress(HMODULE module, const char* decoratedName) {

@@ -9,8 +9,9 @@ extern "C" {
 typedef void* HMODULE;
 typedef void (*FARPROC)(void);
 
-/* Loads "X.dll" (or a bare "X") as "libX.so", looked for first beside the running program, then
- * where the system's loader looks. Null when no such library can be loaded; prints nothing. */
+/* Loads "X.dll" (or a bare "X") as "libX.so" (the toolkit's own libraries first by their SONAME,
+ * "libQuillon.so.1"), looked for first beside the running program, then where the system's loader
+ * looks. Null when no such library can be loaded; prints nothing. */
 HMODULE LoadLibraryA(const char* fileName);
 
 /* The function that `module` publishes under the exact decorated name ("_PositionNode@16"); null
@@ -21,11 +22,17 @@ FARPROC GetProcAddress(HMODULE module, const char* decoratedName);
 }
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
 /* The Linux file name that a Windows library name stands for: "Quillon.dll" -> "libQuillon.so". */
 std::string LinuxLibraryName(const std::string& windowsName);
+
+/* The file names LoadLibraryA tries, in order: for the toolkit's own libraries the SONAME and then the
+ * development link ("libQuillon.so.1", "libQuillon.so"), for any other name (a Linux file name
+ * included) its one name. */
+std::vector<std::string> LinuxLibraryNames(const std::string& windowsName);
 
 }  // namespace platform
 #endif

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# The main job on the bundled defaults: installs, builds, runs the demo program on the host runtime
-# (boxes dropped onto a plane, under the engine's physics and under ODE), renders the sample scene and
-# the sample scene file through libQuillon.so, saves their screenshots, then converts a sample video
-# into a PVF file.
+# The main job on the bundled defaults: installs, builds what it runs (not the tests and benchmarks),
+# runs the demo program on the host runtime (boxes dropped onto a plane, under the engine's physics and
+# under ODE), renders the sample scene and the sample scene file through libQuillon.so, saves their
+# screenshots, then converts a sample video into a PVF file.
 # Without a display it starts Xvfb on a free display number and skips the engine's configuration
 # dialog (--no-dialog: ogre.cfg as it stands); with one, accept the dialog when it appears.
 # Set QUILLON_SKIP_INSTALL=1 to skip the package installation on a machine that has it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${QUILLON_SKIP_INSTALL:-0}" != 1 ]; then bash scripts/install-deps.sh; fi
-bash scripts/build.sh
+bash scripts/build.sh --target quillon_main_job
 
 out="$(pwd)/build/demo"
 mkdir -p "$out"

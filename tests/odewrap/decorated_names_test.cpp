@@ -131,16 +131,16 @@ const char* const kInterfaceNames[] = {
     "_odeGeom2CollisionNZ@8", "_odeGeom2CollisionDepth@8",
     // Vector result (4)
     "_odeVectorW@0", "_odeVectorX@0", "_odeVectorY@0", "_odeVectorZ@0",
-    // Library (2)
-    "_odeCloseODE@0", "_odeGetVersion@0",
+    // Library (3)
+    "_odeCloseODE@0", "_odeGetVersion@0", "_odeWrapVersion@0",
     // Errors (2)
     "_LastError@0", "_ClearError@0",
 };
 
-TEST(OdeWrapNames, TheInterfaceHas362DistinctNames) {
+TEST(OdeWrapNames, TheInterfaceHas363DistinctNames) {
     const std::set<std::string> distinct(std::begin(kInterfaceNames), std::end(kInterfaceNames));
-    EXPECT_EQ(std::size(kInterfaceNames), 362u);
-    EXPECT_EQ(distinct.size(), 362u);
+    EXPECT_EQ(std::size(kInterfaceNames), 363u);
+    EXPECT_EQ(distinct.size(), 363u);
 }
 
 TEST(OdeWrapNames, EveryNameResolvesInTheLibraryLoadedByItsBaseName) {

@@ -1,9 +1,12 @@
 // The Windows-style loader: file name mapping and look-up by decorated name.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/decorated_exports.h"
 #include "platform/windows_loader.h"
@@ -28,6 +31,36 @@ INSTANTIATE_TEST_SUITE_P(Names, LibraryName,
                                            NameCase{"plugins/Fennick.dll", "plugins/libFennick.so"},
                                            NameCase{"libz.so", "libz.so"},
                                            NameCase{"my.video.dll", "libmy.video.so"}));
+
+struct CandidatesCase {
+    const char* windows;
+    std::vector<std::string> linuxNames;
+};
+
+class LibraryCandidates : public ::testing::TestWithParam<CandidatesCase> {};
+
+// A runtime package installs the toolkit's libraries under their SONAME alone; a library of the same
+// name without it (a stand-in beside a test, a copy beside a host) is still found.
+TEST_P(LibraryCandidates, TriesTheToolkitsLibrariesByTheirSonameFirst) {
+    EXPECT_EQ(platform::LinuxLibraryNames(GetParam().windows), GetParam().linuxNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LibraryCandidates,
+    ::testing::Values(CandidatesCase{"Quillon.dll", {"libQuillon.so.1", "libQuillon.so"}},
+                      CandidatesCase{"Quillon2", {"libQuillon2.so.1", "libQuillon2.so"}},
+                      CandidatesCase{"OdeWrap.DLL", {"libOdeWrap.so.1", "libOdeWrap.so"}},
+                      CandidatesCase{"libQuillon.so", {"libQuillon.so"}},
+                      CandidatesCase{"plugins/Fennick.dll", {"plugins/libFennick.so"}},
+                      CandidatesCase{"QuillonFakeEngine.dll", {"libQuillonFakeEngine.so"}}));
+
+TEST(Loader, FindsTheEngineLibraryBesideTheProgramByItsSoname) {
+    HMODULE quillon = LoadLibraryA("Quillon.dll");
+    ASSERT_NE(quillon, nullptr);
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(GetProcAddress(quillon, "_InitOgre@0")), &info), 0);
+    EXPECT_EQ(std::filesystem::path(info.dli_fname).filename(), "libQuillon.so.1") << info.dli_fname;
+}
 
 void TwoArguments(int, float) {}
 void SevenArguments(int, float, float, float, float, float, float) {}

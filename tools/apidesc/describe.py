@@ -1,6 +1,6 @@
 """Writes quillon-api.json: every library's exports as its header lists them, for bindings in any language.
 
-    describe.py --source-dir DIR --output FILE
+    describe.py --source-dir DIR --version MAJOR.MINOR.PATCH --output FILE
 
 Each library takes the exports of its header's list written with its own macros, exactly as its table
 of decorated names is built (engine/exports/export_table.cpp, video_export_table.cpp,
@@ -14,15 +14,16 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from export_list import Export, ExportList, parse_export_list  # noqa: E402
+from export_list import Export, ExportList, ExportListError, parse_export_list  # noqa: E402
 
 FORMAT_VERSION = 1
 
-# (library, file, header, the list's macros that build its table)
+# (library, header, the list's macros that build its table, the export that answers its version, the
+# name of its symbols' version node without the version)
 LIBRARIES = (
-    ("Quillon", "libQuillon.so", "include/quillon.h", ("QUILLON_EXPORT", "QUILLON_VIDEO_EXPORT")),
-    ("Quillon2", "libQuillon2.so", "include/quillon.h", ("QUILLON_VIDEO_EXPORT",)),
-    ("OdeWrap", "libOdeWrap.so", "odewrap/odewrap.h", ("ODEWRAP_EXPORT",)),
+    ("Quillon", "include/quillon.h", ("QUILLON_EXPORT", "QUILLON_VIDEO_EXPORT"), "QuillonVersion", "QUILLON"),
+    ("Quillon2", "include/quillon.h", ("QUILLON_VIDEO_EXPORT",), "QuillonVersion", "QUILLON"),
+    ("OdeWrap", "odewrap/odewrap.h", ("ODEWRAP_EXPORT",), "odeWrapVersion", "ODEWRAP"),
 )
 
 # The interface's float vectors are three-part (x, y, z): the moments of inertia.
@@ -50,12 +51,19 @@ def describe_export(export: Export) -> dict:
     }
 
 
-def describe_library(name: str, file: str, header: str, macros: tuple[str, ...], exports: ExportList) -> dict:
+def describe_library(name: str, major: int, header: str, macros: tuple[str, ...], version_export: str,
+                     node: str, exports: ExportList) -> dict:
     chosen = [export for export in exports.exports if export.macro in macros]
+    if version_export not in {export.name for export in chosen}:
+        raise ExportListError(f"{header} lists no {version_export} for lib{name}.so")
     titles = {export.section for export in chosen}
     return {
         "name": name,
-        "file": file,
+        "file": f"lib{name}.so.{major}",
+        "versionExport": version_export,
+        # Every export of a major version keeps the node of its first release; one added in a later
+        # minor version would get a node of that version.
+        "symbolVersion": f"{node}_{major}.0",
         "header": header,
         "intro": exports.intro,
         "sections": [{"title": s.title, "text": s.text} for s in exports.sections if s.title in titles],
@@ -63,9 +71,10 @@ def describe_library(name: str, file: str, header: str, macros: tuple[str, ...],
     }
 
 
-def describe(source_dir: pathlib.Path) -> dict:
+def describe(source_dir: pathlib.Path, version: str) -> dict:
+    major = int(version.split(".")[0])
     lists = {}
-    for _, _, header, _ in LIBRARIES:
+    for _, header, _, _, _ in LIBRARIES:
         if header not in lists:
             lists[header] = parse_export_list((source_dir / header).read_text(encoding="utf-8"), header)
     types, records = [], []
@@ -76,15 +85,18 @@ def describe(source_dir: pathlib.Path) -> dict:
                     for r in exports.records]
     return {
         "format": FORMAT_VERSION,
+        "version": version,
         "conventions": {
             "decoratedName": "_Name@Bytes, 4 bytes per parameter whatever the parameter's size",
             "strings": "NUL-terminated 8-bit text, copied by the library before the call returns",
             "libraryOwned": "the result points into memory the library keeps; the caller never frees it",
+            "version": "each library's versionExport answers major * 10000 + minor * 100 + patch; a library "
+                       "whose major version differs from this description's has another binary interface",
         },
         "handleTypes": types,
         "records": records,
-        "libraries": [describe_library(name, file, header, macros, lists[header])
-                      for name, file, header, macros in LIBRARIES],
+        "libraries": [describe_library(name, major, header, macros, version_export, node, lists[header])
+                      for name, header, macros, version_export, node in LIBRARIES],
     }
 
 
@@ -95,10 +107,11 @@ def to_json(description: dict) -> str:
 def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source-dir", type=pathlib.Path, required=True)
+    parser.add_argument("--version", required=True, help="the libraries' version, MAJOR.MINOR.PATCH")
     parser.add_argument("--output", type=pathlib.Path, required=True)
     arguments = parser.parse_args(argv)
     arguments.output.parent.mkdir(parents=True, exist_ok=True)
-    arguments.output.write_text(to_json(describe(arguments.source_dir)), encoding="utf-8")
+    arguments.output.write_text(to_json(describe(arguments.source_dir, arguments.version)), encoding="utf-8")
     return 0
 
 

@@ -31,7 +31,10 @@ def _anchor(library: dict, title: str) -> str:
 
 
 def render(description: dict, c_example: str, python_example: str) -> str:
-    out = ["# Quillon API reference", "", _INTRO, "", "## A first program", "",
+    out = ["# Quillon API reference", "", _INTRO, "",
+           f"This is version {description['version']}. Each library answers its own version through its version "
+           "export, as major * 10000 + minor * 100 + patch; its file name carries the major version, which "
+           "changes only with the binary interface.", "", "## A first program", "",
            "In C, linked against the installed library:", "", "```c", c_example.rstrip(), "```", "",
            "In Python, with the `quillon` package (bindings/python):", "", "```python",
            python_example.rstrip(), "```", "", "## Types", ""]

@@ -1,11 +1,12 @@
 """Quillon from Python: every export of the toolkit's three libraries, typed from the API description.
 
     import quillon
-    quillon.engine.InitOgre()        # libQuillon.so
-    quillon.video.OpenAvi("a.avi")   # libQuillon2.so, the video functions alone
-    quillon.ode.odeWorldCreate()     # libOdeWrap.so
+    quillon.engine.InitOgre()        # libQuillon.so.1
+    quillon.video.OpenAvi("a.avi")   # libQuillon2.so.1, the video functions alone
+    quillon.ode.odeWorldCreate()     # libOdeWrap.so.1
 
-A library is loaded on the first call of one of its functions.
+A library is loaded on the first call of one of its functions; one of another major version than the
+package's description is refused with QuillonError.
 """
 from typing import TYPE_CHECKING, cast
 
@@ -17,10 +18,12 @@ from quillon.types import EngineHandle, OdeHandle, QuaternionRecord
 if TYPE_CHECKING:
     from quillon._api import EngineLibrary, OdeLibrary, VideoLibrary
 
-# Each is a Library, whose functions are found by name when called; the stub's classes declare them.
-engine = cast("EngineLibrary", Library(DESCRIPTION.library("Quillon")))
-video = cast("VideoLibrary", Library(DESCRIPTION.library("Quillon2")))
-ode = cast("OdeLibrary", Library(DESCRIPTION.library("OdeWrap")))
+__version__ = DESCRIPTION.version
 
-__all__ = ["DESCRIPTION", "EngineHandle", "Library", "OdeHandle", "QuaternionRecord", "QuillonError", "engine",
-           "is_strict", "last_error", "ode", "set_strict", "video"]
+# Each is a Library, whose functions are found by name when called; the stub's classes declare them.
+engine = cast("EngineLibrary", Library(DESCRIPTION.library("Quillon"), DESCRIPTION.version))
+video = cast("VideoLibrary", Library(DESCRIPTION.library("Quillon2"), DESCRIPTION.version))
+ode = cast("OdeLibrary", Library(DESCRIPTION.library("OdeWrap"), DESCRIPTION.version))
+
+__all__ = ["DESCRIPTION", "EngineHandle", "Library", "OdeHandle", "QuaternionRecord", "QuillonError", "__version__",
+           "engine", "is_strict", "last_error", "ode", "set_strict", "video"]

@@ -36,6 +36,8 @@ class SectionDescription(TypedDict):
 class LibraryDescription(TypedDict):
     name: str
     file: str
+    versionExport: str
+    symbolVersion: str
     header: str
     intro: str
     sections: list[SectionDescription]
@@ -65,6 +67,7 @@ class RecordDescription(TypedDict):
 
 class APIDescription(TypedDict):
     format: int
+    version: str
     conventions: dict[str, str]
     handleTypes: list[HandleTypeDescription]
     records: list[RecordDescription]
@@ -79,6 +82,11 @@ class Description:
     def load(cls, path: pathlib.Path = _FILE) -> "Description":
         data: APIDescription = json.loads(path.read_text(encoding="utf-8"))
         return cls(data)
+
+    @property
+    def version(self) -> str:
+        """The libraries' version this description was written from, "major.minor.patch"."""
+        return self.data["version"]
 
     def library(self, name: str) -> LibraryDescription:
         for library in self.data["libraries"]:

@@ -30,6 +30,26 @@ def last_error() -> str:
     return _last_called.last_error() if _last_called is not None else ""
 
 
+def version_text(number: int) -> str:
+    """A version export's answer (major * 10000 + minor * 100 + patch) as "major.minor.patch"."""
+    return f"{number // 10000}.{number // 100 % 100}.{number % 100}"
+
+
+def check_version(loaded: ctypes.CDLL, version_export: str, described: str) -> None:
+    """Refuses a library whose major version is not the description's: its binary interface differs."""
+    try:
+        answer = getattr(loaded, version_export)
+    except AttributeError as error:
+        raise QuillonError(f"{loaded._name} does not export {version_export}, so its version is unknown; this "
+                           f"package is for version {described}: use the library it came with") from error
+    answer.argtypes, answer.restype = [], ctypes.c_int32
+    found = version_text(answer())
+    if found.split(".")[0] != described.split(".")[0]:
+        raise QuillonError(f"{loaded._name} is version {found}, but this package is for version {described}; "
+                           f"a library of another major version has another binary interface: use the "
+                           f"package of version {found} or a library of version {described.split('.')[0]}.x")
+
+
 class BoundExport(Protocol):
     """An export as the package calls it: Python values in and out, with its C function beside it."""
 
@@ -46,8 +66,9 @@ class LibraryFile:
     error. Library adds the exports as attributes found by name; the stub's classes for the package's three
     libraries derive from this class instead, so that a type checker refuses a name the library lacks."""
 
-    def __init__(self, description: LibraryDescription):
+    def __init__(self, description: LibraryDescription, version: str):
         self.description = description
+        self.version = version
         self.file = description["file"]
         self._exports = {export["name"]: export for export in description["exports"]}
         self._loaded: ctypes.CDLL | None = None
@@ -59,7 +80,9 @@ class LibraryFile:
     @property
     def loaded(self) -> ctypes.CDLL:
         if self._loaded is None:
-            self._loaded = locate.load_library(self.file)
+            loaded = locate.load_library(self.file)
+            check_version(loaded, self.description["versionExport"], self.version)
+            self._loaded = loaded
         return self._loaded
 
     def has(self, name: str) -> bool:

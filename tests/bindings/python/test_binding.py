@@ -19,7 +19,7 @@ PACKAGE = pathlib.Path(quillon.__file__).resolve().parent
 # otherwise empty environments below, which test where the libraries are looked for.
 SANITIZER_SETTINGS = {name: value for name, value in os.environ.items()
                       if name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")}
-LIBRARIES = {"libQuillon.so": quillon.engine, "libQuillon2.so": quillon.video, "libOdeWrap.so": quillon.ode}
+LIBRARIES = {"libQuillon.so.1": quillon.engine, "libQuillon2.so.1": quillon.video, "libOdeWrap.so.1": quillon.ode}
 
 
 @pytest.mark.parametrize("file", LIBRARIES)
@@ -38,7 +38,7 @@ def test_every_described_export_is_bound_with_its_types_and_sentence(file):
 
 
 def test_unknown_names_say_which_library_was_asked():
-    with pytest.raises(AttributeError, match="libOdeWrap.so exports no odeNoSuchThing"):
+    with pytest.raises(AttributeError, match="libOdeWrap.so.1 exports no odeNoSuchThing"):
         quillon.ode.odeNoSuchThing
 
 
@@ -137,21 +137,51 @@ def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_sys
     listed = tmp_path / "listed"
     listed.mkdir()
     for folder in (listed, copy):
-        (folder / "libOdeWrap.so").symlink_to(OUTPUT / "libOdeWrap.so")
+        (folder / "libOdeWrap.so.1").symlink_to(OUTPUT / "libOdeWrap.so.1")
     where = "import quillon; quillon.ode.odeGetVersion(); print(quillon.ode.loaded._name)"
     env = {"PATH": os.environ["PATH"], "PYTHONPATH": str(copy.parent), "QUILLON_LIBRARY_PATH": f"/nowhere:{listed}"}
-    assert _python(where, env, tmp_path).stdout.strip() == str(listed / "libOdeWrap.so")
+    assert _python(where, env, tmp_path).stdout.strip() == str(listed / "libOdeWrap.so.1")
     env["QUILLON_LIBRARY_PATH"] = "."
-    assert _python(where, env, listed).stdout.strip() == str(listed / "libOdeWrap.so")
+    assert _python(where, env, listed).stdout.strip() == str(listed / "libOdeWrap.so.1")
     del env["QUILLON_LIBRARY_PATH"]
-    assert _python(where, env, tmp_path).stdout.strip() == str(copy / "libOdeWrap.so")
-    (copy / "libOdeWrap.so").unlink()
+    assert _python(where, env, tmp_path).stdout.strip() == str(copy / "libOdeWrap.so.1")
+    (copy / "libOdeWrap.so.1").unlink()
     env["LD_LIBRARY_PATH"] = str(OUTPUT)
-    assert _python(where, env, tmp_path).stdout.strip() == "libOdeWrap.so"
+    assert _python(where, env, tmp_path).stdout.strip() == "libOdeWrap.so.1"
     del env["LD_LIBRARY_PATH"]
     failed = _python(where, env, tmp_path, status=1)
-    assert "quillon.errors.QuillonError: libOdeWrap.so is neither in" in failed.stderr
+    assert "quillon.errors.QuillonError: libOdeWrap.so.1 is neither in" in failed.stderr
     assert "set QUILLON_LIBRARY_PATH" in failed.stderr
+
+
+# A stand-in for the ODE wrapper answering the version of its `-DVERSION=`, or without a version export.
+STAND_IN = """
+#include <stdint.h>
+const char* odeGetVersion(void) { return "stand-in"; }
+#ifdef VERSION
+int32_t odeWrapVersion(void) { return VERSION; }
+#endif
+"""
+
+
+@pytest.mark.parametrize("version, refusal", [
+    (20000, "is version 2.0.0, but this package is for version {described}; a library of another major version"),
+    (None, "does not export odeWrapVersion, so its version is unknown; this package is for version {described}"),
+    (10000 + 99 * 100 + 7, None),
+])
+def test_a_library_of_another_major_version_is_refused_with_both_versions(tmp_path, version, refusal):
+    (tmp_path / "stand_in.c").write_text(STAND_IN)
+    defines = [f"-DVERSION={version}"] if version is not None else []
+    subprocess.run(["cc", "-shared", "-fPIC", *defines, "stand_in.c", "-o", "libOdeWrap.so.1"], cwd=tmp_path,
+                   check=True)
+    described = quillon.DESCRIPTION.version
+    env = {"PATH": os.environ["PATH"], "PYTHONPATH": str(PACKAGE.parent), "QUILLON_LIBRARY_PATH": str(tmp_path)}
+    ran = _python("import quillon; print(quillon.ode.odeGetVersion())", env, tmp_path, status=0 if refusal is None else 1)
+    if refusal is None:
+        assert ran.stdout.strip() == "stand-in"
+    else:
+        assert f"quillon.errors.QuillonError: {tmp_path / 'libOdeWrap.so.1'} " + refusal.format(described=described) \
+            in ran.stderr
 
 
 # Per library: a call that fails, the start of its last error, and a call that succeeds.

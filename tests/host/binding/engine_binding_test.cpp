@@ -20,7 +20,7 @@ void ExpectUninitialized(const std::function<void()>& call, const char* what) {
     }
 }
 
-TEST(EngineBinding, TheHostKnows167Names) { EXPECT_EQ(binding::kEngineFunctionCount, 167u); }
+TEST(EngineBinding, TheHostKnows168Names) { EXPECT_EQ(binding::kEngineFunctionCount, 168u); }
 
 // The slots and the library's table come from the same list, so the library built here fills every
 // slot and has no name without one; a slot whose decorated name came out wrong would keep the stub.

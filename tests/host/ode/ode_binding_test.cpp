@@ -1,4 +1,4 @@
-// The ODE binding: 362 slots, the stub until bound, and every name found in the wrapper library.
+// The ODE binding: 363 slots, the stub until bound, and every name found in the wrapper library.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(OdeBinding, TheHostKnows362Names) { EXPECT_EQ(binding::kOdeFunctionCount, 362u); }
+TEST(OdeBinding, TheHostKnows363Names) { EXPECT_EQ(binding::kOdeFunctionCount, 363u); }
 
 TEST(OdeBinding, AnUnboundSlotRaisesTheStubsError) {
     binding::OdeFunctions unbound;

@@ -1,9 +1,12 @@
 """The description the build wrote agrees with the libraries the build made: the same decorated names in
-each library's own table, and every plain name a symbol of that library."""
+each library's own table, every plain name a symbol of that library and no other symbol published, under the
+described symbol version and SONAME."""
 import ctypes
 import json
 import os
 import pathlib
+import re
+import subprocess
 
 import pytest
 
@@ -30,7 +33,7 @@ def description():
     return json.loads((OUTPUT / "quillon-api.json").read_text(encoding="utf-8"))
 
 
-@pytest.mark.parametrize("file", ["libQuillon.so", "libQuillon2.so", "libOdeWrap.so"])
+@pytest.mark.parametrize("file", ["libQuillon.so.1", "libQuillon2.so.1", "libOdeWrap.so.1"])
 def test_each_library_publishes_exactly_the_described_decorated_names(description, file):
     (library,) = [lib for lib in description["libraries"] if lib["file"] == file]
     loaded = ctypes.CDLL(str(OUTPUT / file))
@@ -40,6 +43,50 @@ def test_each_library_publishes_exactly_the_described_decorated_names(descriptio
     for decorated, name in described.items():
         plain = ctypes.cast(getattr(loaded, name), ctypes.c_void_p).value
         assert plain == published[decorated], f"{decorated} is not the address of {name}"
+
+
+def dynamic_section(file: pathlib.Path) -> str:
+    return subprocess.run(["readelf", "--dynamic", "--wide", str(file)], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def published_symbols(file: pathlib.Path) -> dict[str, str]:
+    """Each symbol the library defines for others, with its version ("" for none)."""
+    table = subprocess.run(["readelf", "--dyn-syms", "--wide", str(file)], capture_output=True, text=True,
+                           check=True).stdout
+    symbols = {}
+    for line in table.splitlines():
+        fields = line.split()
+        # Num: Value Size Type Bind Vis Ndx Name; a version's own entry stands at ABS.
+        if len(fields) < 8 or not fields[0].rstrip(":").isdigit() or fields[6] in ("UND", "ABS") or fields[4] == "LOCAL":
+            continue
+        name, _, version = fields[7].partition("@")
+        symbols[name] = version.lstrip("@")
+    return symbols
+
+
+@pytest.mark.parametrize("name", ["Quillon", "Quillon2", "OdeWrap"])
+def test_each_library_publishes_its_exports_alone_under_its_version_and_soname(description, name):
+    (library,) = [lib for lib in description["libraries"] if lib["name"] == name]
+    major = description["version"].split(".")[0]
+    assert library["file"] == f"lib{name}.so.{major}"
+    file = OUTPUT / library["file"]
+    assert file.resolve().name == f"lib{name}.so.{description['version']}"
+    assert (OUTPUT / f"lib{name}.so").resolve() == file.resolve(), "the development link leads elsewhere"
+    assert re.search(rf"\(SONAME\)\s+Library soname: \[lib{name}\.so\.{major}\]", dynamic_section(file))
+    published = published_symbols(file)
+    expected = {export["name"] for export in library["exports"]} | {"DecoratedExports"}
+    assert sorted(set(published) - expected) == [], "symbols outside the interface are published"
+    assert sorted(expected - set(published)) == []
+    assert set(published.values()) == {library["symbolVersion"]}
+
+
+def test_the_libraries_answer_the_described_version(description):
+    for library in description["libraries"]:
+        answer = getattr(ctypes.CDLL(str(OUTPUT / library["file"])), library["versionExport"])
+        answer.restype = ctypes.c_int32
+        major, minor, patch = (int(part) for part in description["version"].split("."))
+        assert answer() == major * 10000 + minor * 100 + patch, library["name"]
 
 
 def test_types_are_those_a_binding_can_map(description):

@@ -14,6 +14,7 @@ def export(name, result, parameters, doc, section="Things", **result_extra):
 
 
 DESCRIPTION = {
+    "version": "3.1.4",
     "handleTypes": [{"name": "ThingHandle", "c": "uintptr_t", "header": "thing.h", "doc": "A thing."}],
     "records": [{"name": "Turn", "header": "thing.h", "doc": "A turn.", "size": 8,
                  "fields": [{"name": "a", "type": "float", "offset": 0}, {"name": "b", "type": "float", "offset": 4}]}],
@@ -45,6 +46,7 @@ def test_the_reference_starts_with_both_programs_and_lists_every_function_under_
     assert "- [More, things](#thing-more--things)" in text and '<a id="thing-more--things"></a>' in text
     assert "`_Moments@8` · Three moments. The result is library-owned.\n" in text
     assert "`_MakeThing@0` · Makes a thing.\n" in text
+    assert "This is version 3.1.4." in text
     order = [text.index(marker) for marker in ("### Things", "About things.", "#### MakeThing", "#### Moments",
                                                "### More, things", "#### Later")]
     assert order == sorted(order)
