@@ -41,7 +41,14 @@ class QuaternionRecord(ctypes.Structure):
 
 
 class EngineLibrary(LibraryFile):
-    """The exports of libQuillon.so, declared in include/quillon.h."""
+    """The exports of libQuillon.so.1, declared in include/quillon.h."""
+
+    # --- Version
+
+    def QuillonVersion(self) -> int:
+        """The library's version as major * 10000 + minor * 100 + patch: 10000 for 1.0.0. The major
+        version (the value / 10000) changes with the binary interface, so a host made for one refuses a
+        library of another."""
 
     # --- Errors
 
@@ -74,10 +81,13 @@ class EngineLibrary(LibraryFile):
         covers the window (the existing one, once the camera it showed has died)."""
 
     def Render3D(self) -> int:
-        """Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop, 0 the
-        frame was refused: nothing drawn, though the frame listeners ran (LastError names the node out of
-        the engine's reach). A frame is refused when a node of a drawn scene has a world place, or a
-        place plus six times its size times its objects' extent, beyond the largest float (3.4e38), or
+        """Renders one frame and runs the frame listeners. Particles and animated materials move on by
+        the time since the last frame, or by exactly QUILLON_FRAME_TIME seconds when the environment sets
+        a number above 0 at InitOgre; random draws then repeat too, so two runs draw the same pictures
+        (another value is logged and leaves the real clock). 1 rendered, -1 a listener asked to stop, 0
+        the frame was refused: nothing drawn, though the frame listeners ran (LastError names the node
+        out of the engine's reach). A frame is refused when a node of a drawn scene has a world place, or
+        a place plus six times its size times its objects' extent, beyond the largest float (3.4e38), or
         anything not finite; or when a node carrying particles, in any scene, has a product of two or
         three of its world sizes outside 1.2e-38 to 3.4e38, a transform the engine cannot invert, or
         particles beyond 1.7e38 in its own units."""
@@ -654,7 +664,14 @@ class EngineLibrary(LibraryFile):
 
 
 class VideoLibrary(LibraryFile):
-    """The exports of libQuillon2.so, declared in include/quillon.h."""
+    """The exports of libQuillon2.so.1, declared in include/quillon.h."""
+
+    # --- Version
+
+    def QuillonVersion(self) -> int:
+        """The library's version as major * 10000 + minor * 100 + patch: 10000 for 1.0.0. The major
+        version (the value / 10000) changes with the binary interface, so a host made for one refuses a
+        library of another."""
 
     # --- Errors
 
@@ -694,7 +711,7 @@ class VideoLibrary(LibraryFile):
 
 
 class OdeLibrary(LibraryFile):
-    """The exports of libOdeWrap.so, declared in odewrap/odewrap.h."""
+    """The exports of libOdeWrap.so.1, declared in odewrap/odewrap.h."""
 
     # --- World
 
@@ -1853,6 +1870,10 @@ class OdeLibrary(LibraryFile):
 
     def odeGetVersion(self) -> str | None:
         """The version of ODE behind the library, as text ("0.16.2")."""
+
+    def odeWrapVersion(self) -> int:
+        """The version of this library (not ODE's) as major * 10000 + minor * 100 + patch: 10000 for
+        1.0.0. A host made for one major version (the value / 10000) refuses a library of another."""
 
     # --- Errors
 
