@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/picture_similarity.h"
+#include "tests/support/picture_comparison.h"
 #include "tests/support/private_display.h"
 #include "tests/support/working_folder.h"
 
@@ -30,21 +30,8 @@ struct Shot {
     const char* name;       // the reference is references/<name>.png
     const char* program;    // run from a copy in the working folder
     const char* arguments;  // besides --no-dialog and --screenshot
-    double similarEnough;   // the least SSIM that passes
-    double tileEnough;      // the least SSIM of any tile in the band that passes
-    int bandLeft;           // the band of columns where runs agree tile by tile (particles fly elsewhere)
-    int bandRight;
+    testing_support::PictureThresholds thresholds;
 };
-
-// Pictures are compared at 400 x 300: small references, and the renderer's finest grain averaged out.
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-
-// Each tile of 50 x 50 pixels is compared on its own too.
-constexpr int kTileSize = 50;
-
-// Runs differ in a channel's mean by 0.0014 at most (the scene file's sparks); a picture 10% darker by 0.1.
-constexpr double kLargestColourShift = 0.03;
 
 // The simulation and the animations advance by a fixed step per frame, so runs differ only in the
 // frame rates of the statistics panel (SSIM 0.99 and up between runs here, its tile 0.71 and up;
@@ -53,11 +40,11 @@ constexpr double kLargestColourShift = 0.03;
 // picture passes lower, and its tiles are compared only in the band of columns between the fountains,
 // where runs agree (1.00) and half the crates gone leaves a tile at 0.78.
 const Shot kShots[] = {
-    {"demo", "quillon_demo", "--frames 300", 0.95, 0.65, 0, kWidth},
-    {"demo-ode", "quillon_demo", "--frames 300 --ode", 0.95, 0.65, 0, kWidth},
-    {"scene", "quillon_scene", "--frames 300", 0.95, 0.65, 0, kWidth},
+    {"demo", "quillon_demo", "--frames 300", {0.95, 0.65}},
+    {"demo-ode", "quillon_demo", "--frames 300 --ode", {0.95, 0.65}},
+    {"scene", "quillon_scene", "--frames 300", {0.95, 0.65}},
     // The group half way round.
-    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", 0.75, 0.9, 140, 270},
+    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", {0.75, 0.9, 140, 270}},
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
@@ -69,29 +56,9 @@ std::string TestName(const ::testing::TestParamInfo<Shot>& test) {
     return name;
 }
 
-// Why `actual` does not pass as `reference` for the shot; "" when it does.
 std::string Mismatch(const Shot& shot, const testing_support::RgbPicture& actual,
                      const testing_support::RgbPicture& reference) {
-    const double similarity = testing_support::Ssim(actual, reference);
-    using testing_support::Columns;
-    const double tile = testing_support::WorstTileSsim(Columns(actual, shot.bandLeft, shot.bandRight),
-                                                       Columns(reference, shot.bandLeft, shot.bandRight), kTileSize);
-    const double shift = testing_support::ColourShift(actual, reference);
-    std::printf("%s: SSIM %.4f (at least %.2f passes), worst tile %.4f (at least %.2f), colour shift %.4f (at most "
-                "%.2f)\n",
-                shot.name, similarity, shot.similarEnough, tile, shot.tileEnough, shift, kLargestColourShift);
-    std::string mismatch;
-    if (similarity < shot.similarEnough) {
-        mismatch += "SSIM " + std::to_string(similarity) + " is below " + std::to_string(shot.similarEnough) + "; ";
-    }
-    if (tile < shot.tileEnough) {
-        mismatch += "a tile's SSIM " + std::to_string(tile) + " is below " + std::to_string(shot.tileEnough) + "; ";
-    }
-    if (shift > kLargestColourShift) {
-        mismatch += "a channel's mean shifted by " + std::to_string(shift) + ", more than " +
-                    std::to_string(kLargestColourShift) + "; ";
-    }
-    return mismatch;
+    return testing_support::PictureMismatch(shot.name, actual, reference, shot.thresholds);
 }
 
 testing_support::RgbPicture Reference(const Shot& shot) {
@@ -150,33 +117,8 @@ TEST_P(ShowcasePicture, LooksLikeItsReference) {
     const Shot& shot = GetParam();
     fs::path rendered = folder_.Path() / (std::string(shot.name) + ".png");
     ASSERT_EQ(Render(shot, rendered), 0) << folder_.Read("out.txt");
-    testing_support::RgbPicture actual = testing_support::ReadPicture(rendered, kWidth, kHeight);
-    ASSERT_FALSE(actual.Empty()) << "no picture at " << rendered << "\n" << folder_.Read("out.txt");
-
-    fs::path referenceFile = fs::path(QUILLON_REFERENCE_PICTURES) / (std::string(shot.name) + ".png");
-    const char* update = std::getenv("QUILLON_UPDATE_REFERENCES");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(testing_support::WritePicture(actual, referenceFile)) << referenceFile;
-        FAIL() << "QUILLON_UPDATE_REFERENCES=1 wrote the reference " << referenceFile
-               << ": look at it, commit it, and run again without QUILLON_UPDATE_REFERENCES";
-    }
-    testing_support::RgbPicture reference = Reference(shot);
-    ASSERT_FALSE(reference.Empty()) << "no reference at " << referenceFile;
-    ASSERT_EQ(actual.width, reference.width);
-    ASSERT_EQ(actual.height, reference.height);
-
-    const std::string mismatch = Mismatch(shot, actual, reference);
-    if (!mismatch.empty()) {
-        // The working folder goes with the test; the failed pictures stay in the build tree.
-        const fs::path folder = fs::path(QUILLON_FAILED_PICTURES);
-        fs::create_directories(folder);
-        const fs::path picture = folder / (std::string(shot.name) + ".png");
-        const fs::path difference = folder / (std::string(shot.name) + "-difference.png");
-        const bool kept = testing_support::WritePicture(actual, picture) &&
-                          testing_support::WritePicture(testing_support::Difference(actual, reference), difference);
-        ADD_FAILURE() << mismatch << "against " << referenceFile << "\nrendered: " << picture
-                      << "\ndifference: " << difference << (kept ? "" : "\n(they could not be written there)");
-    }
+    testing_support::ExpectPictureLooksLikeReference(
+        rendered, fs::path(QUILLON_REFERENCE_PICTURES) / (std::string(shot.name) + ".png"), shot.thresholds, shot.name);
 }
 
 constexpr int kSmallestCrate = 100;  // pixels

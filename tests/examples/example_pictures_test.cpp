@@ -1,0 +1,123 @@
+// Every example, in C and in Python, run without anyone at the screen for its fixed number of frames:
+// each picture must pass as the example's reference (examples/pictures/NAME.png), and the two
+// languages' pictures as each other, more closely, since they make the same calls in the same order.
+// QUILLON_UPDATE_REFERENCES=1 rewrites the references from the C pictures (picture_comparison.h).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/picture_comparison.h"
+#include "tests/support/private_display.h"
+#include "tests/support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Example {
+    std::string name;
+    int frames;
+};
+
+void PrintTo(const Example& example, std::ostream* out) { *out << example.name; }
+
+// The build's list, "name=frames;name=frames...".
+std::vector<Example> Examples() {
+    std::vector<Example> examples;
+    std::stringstream list(QUILLON_EXAMPLES);
+    for (std::string entry; std::getline(list, entry, ';');) {
+        const size_t equals = entry.find('=');
+        examples.push_back({entry.substr(0, equals), std::atoi(entry.c_str() + equals + 1)});
+    }
+    return examples;
+}
+
+// Frames come out alike run after run: the examples step by a fixed time, not the clock. What little
+// differs between runs, and between the languages, is the grain of the software renderer.
+constexpr testing_support::PictureThresholds kLikeItsReference{0.95, 0.8};
+constexpr testing_support::PictureThresholds kLikeItsTwin{0.98, 0.9};
+
+// Examples whose pictures follow the real clock, and how much less alike they are allowed to be.
+const std::map<std::string, testing_support::PictureThresholds> kLooser = {};
+
+const testing_support::PictureThresholds& Thresholds(const Example& example,
+                                                     const testing_support::PictureThresholds& usual) {
+    const auto looser = kLooser.find(example.name);
+    return looser == kLooser.end() ? usual : looser->second;
+}
+
+fs::path Reference(const Example& example) {
+    return fs::path(QUILLON_EXAMPLES_DIR) / "pictures" / (example.name + ".png");
+}
+
+class ExamplePicture : public ::testing::TestWithParam<Example> {
+protected:
+    // Runs the command line in the working folder, its output kept in `log`; its exit status.
+    int Run(const std::string& command, const std::string& log) {
+        const std::string line = "cd '" + folder_.Path().string() + "' && QUILLON_NO_CONFIG_DIALOG=1 " + command +
+                                 " > '" + (folder_.Path() / log).string() + "' 2>&1";
+        return std::system(line.c_str());
+    }
+
+    std::string Arguments(const Example& example, const fs::path& picture) {
+        return " --frames " + std::to_string(example.frames) + " --screenshot '" + picture.string() + "'";
+    }
+
+    testing_support::PrivateDisplay display_;
+    testing_support::WorkingFolder folder_;
+};
+
+TEST_P(ExamplePicture, LooksLikeItsReferenceInBothLanguages) {
+    const Example& example = GetParam();
+    const fs::path c = folder_.Path() / "c.png";
+    ASSERT_EQ(Run("'" + (testing_support::OutputFolder() / ("example_" + example.name)).string() + "'" +
+                      Arguments(example, c),
+                  "c.txt"),
+              0)
+        << folder_.Read("c.txt");
+    const fs::path python = folder_.Path() / "python.png";
+    ASSERT_EQ(Run("QUILLON_LIBRARY_PATH='" + testing_support::OutputFolder().string() + "' PYTHONPATH='" +
+                      QUILLON_PYTHON_PACKAGE_DIR + "' PYTHONMALLOC=malloc '" + QUILLON_EXAMPLE_PYTHON + "' '" +
+                      (fs::path(QUILLON_EXAMPLES_DIR) / (example.name + ".py")).string() + "'" +
+                      Arguments(example, python),
+                  "python.txt"),
+              0)
+        << folder_.Read("python.txt");
+
+    testing_support::ExpectPictureLooksLikeReference(c, Reference(example), Thresholds(example, kLikeItsReference),
+                                                     example.name + "-c");
+    testing_support::ExpectPicturesAgree(python, c, Thresholds(example, kLikeItsTwin), example.name + "-python");
+}
+
+class ExampleReference : public ::testing::TestWithParam<Example> {};
+
+// The comparison above must see each of these faults in every reference.
+TEST_P(ExampleReference, FailsDarkerOrWithRedAndBlueSwapped) {
+    const Example& example = GetParam();
+    const testing_support::RgbPicture reference = testing_support::ReadPicture(Reference(example));
+    ASSERT_FALSE(reference.Empty()) << "no reference at " << Reference(example);
+    const testing_support::PictureThresholds& thresholds = Thresholds(example, kLikeItsReference);
+    EXPECT_EQ(testing_support::PictureMismatch(example.name, reference, reference, thresholds), "");
+
+    testing_support::RgbPicture darker = reference;
+    for (unsigned char& value : darker.rgb) value = static_cast<unsigned char>(value * 0.9 + 0.5);
+    EXPECT_NE(testing_support::PictureMismatch(example.name, darker, reference, thresholds), "") << "10% darker";
+
+    testing_support::RgbPicture swapped = reference;
+    for (size_t i = 0; i + 2 < swapped.rgb.size(); i += 3) std::swap(swapped.rgb[i], swapped.rgb[i + 2]);
+    EXPECT_NE(testing_support::PictureMismatch(example.name, swapped, reference, thresholds), "")
+        << "red and blue swapped";
+}
+
+std::string TestName(const ::testing::TestParamInfo<Example>& test) { return test.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Gallery, ExamplePicture, ::testing::ValuesIn(Examples()), TestName);
+INSTANTIATE_TEST_SUITE_P(Gallery, ExampleReference, ::testing::ValuesIn(Examples()), TestName);
+
+}  // namespace
