@@ -1,0 +1,48 @@
+"""Particle systems: two fountains and a burst of sparks, one fountain switched off and on by the program.
+
+A particle system is made from a template of the particle scripts (media/particles): its emitters
+throw out particles, its affectors pull and fade them. The program places a system with a node and
+can switch each emitter on and off. Particles move by the real clock, not by the frame's step.
+"""
+import sys
+
+import example
+from quillon import engine as q
+
+# Frames between the left fountain's switches: two seconds of the fixed step.
+SWITCH_FRAMES = 120
+
+run = example.start()
+camera = q.InitCamera()
+q.PositionCamera(camera, 0, 3.5, 17)
+q.CameraLookAt(camera, 0, 2.5, 0)
+
+# A dim evening, so that the glowing sparks stand out.
+q.AmbientLight(0.1, 0.1, 0.15)
+moon = q.CreateOmniLight("Moon")
+q.PositionLight(moon, -20, 30, 10)
+q.LightDiffuse(moon, 0.25, 0.25, 0.4)
+q.CreatePlane(100, 100, "Ground")
+ground = q.CreateEntity("Ground", "Ground")
+q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow")
+q.AttachObject(q.CreateSceneNode("GroundNode"), ground)
+
+# Two fountains from one template: its emitters stand 6 units either side of the node.
+fountains = q.CreateParticleSystem("Fountains", "Quillon/Showcase/Fountains")
+q.AttachParticleSystem(q.CreateSceneNode("FountainNode"), fountains)
+print(f"the fountains have {q.CountEmitters(fountains)} emitters")
+
+# Sparks thrown up and out from a point raised above the ground in the middle.
+sparks = q.CreateParticleSystem("Sparks", "Quillon/Sparks")
+spark_node = q.CreateSceneNode("SparkNode")
+q.PositionNode(spark_node, 0, 1, 0)
+q.AttachParticleSystem(spark_node, sparks)
+
+# The left fountain is the template's first emitter; every two seconds it is switched off or on
+# again. Particles already thrown live on and fall, so it dies down rather than vanishing.
+left = q.GetEmitter(fountains, 0)
+frame = 0
+while run.next_frame():
+    frame += 1
+    q.EmitterState(left, 1 if (frame // SWITCH_FRAMES) % 2 == 0 else 0)
+sys.exit(run.finish())
