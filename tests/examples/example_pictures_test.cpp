@@ -27,11 +27,11 @@ struct Example {
 
 void PrintTo(const Example& example, std::ostream* out) { *out << example.name; }
 
-// The build's list, "name=frames;name=frames...".
+// The build's list, "name=frames,name=frames...".
 std::vector<Example> Examples() {
     std::vector<Example> examples;
     std::stringstream list(QUILLON_EXAMPLES);
-    for (std::string entry; std::getline(list, entry, ';');) {
+    for (std::string entry; std::getline(list, entry, ',');) {
         const size_t equals = entry.find('=');
         examples.push_back({entry.substr(0, equals), std::atoi(entry.c_str() + equals + 1)});
     }

@@ -4,7 +4,7 @@ sources, in the order the build lists them. `--check` fails when the page differ
 now, or when an example lacks its twin, its picture or its place in the build's list; `--update`
 rewrites the page.
 
-    gallery.py --source-dir DIR --examples "name=frames;..." (--check | --update)
+    gallery.py --source-dir DIR --examples "name=frames,..." (--check | --update)
 """
 from __future__ import annotations
 
@@ -75,7 +75,7 @@ def entry(examples: pathlib.Path, name: str) -> str:
 
 
 def listed_names(listing: str) -> list[str]:
-    return [item.split("=")[0] for item in listing.split(";") if item]
+    return [item.split("=")[0] for item in listing.split(",") if item]
 
 
 def render(source_dir: pathlib.Path, names: list[str]) -> str:
@@ -94,7 +94,7 @@ def render(source_dir: pathlib.Path, names: list[str]) -> str:
 def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source-dir", type=pathlib.Path, required=True)
-    parser.add_argument("--examples", required=True, help='the build\'s list, "name=frames;..."')
+    parser.add_argument("--examples", required=True, help='the build\'s list, "name=frames,..."')
     mode = parser.add_mutually_exclusive_group(required=True)
     mode.add_argument("--check", action="store_true")
     mode.add_argument("--update", action="store_true")
