@@ -5,8 +5,8 @@
  * can switch each emitter on and off. Particles move by the real clock, not by the frame's step. */
 #include "example.h"
 
-/* Frames between the left fountain's switches: two seconds of the fixed step. */
-#define SWITCH_FRAMES 120
+/* Frames between the left fountain's switches: four seconds of the fixed step. */
+#define SWITCH_FRAMES 240
 
 int main(int argc, char** argv) {
     ExampleRun run = ExampleStart(argc, argv);
@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     CameraLookAt(camera, 0, 2.5f, 0);
 
     /* A dim evening, so that the glowing sparks stand out. */
-    AmbientLight(0.1f, 0.1f, 0.15f);
+    AmbientLight(0.2f, 0.2f, 0.3f);
     EngineHandle moon = CreateOmniLight("Moon");
     PositionLight(moon, -20, 30, 10);
-    LightDiffuse(moon, 0.25f, 0.25f, 0.4f);
+    LightDiffuse(moon, 0.35f, 0.35f, 0.5f);
     CreatePlane(100, 100, "Ground");
     EngineHandle ground = CreateEntity("Ground", "Ground");
     EntitySetMaterial(ground, "Quillon/Showcase/Meadow");
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     PositionNode(sparkNode, 0, 1, 0);
     AttachParticleSystem(sparkNode, sparks);
 
-    /* The left fountain is the template's first emitter; every two seconds it is switched off or on
+    /* The left fountain is the template's first emitter; every four seconds it is switched off or on
      * again. Particles already thrown live on and fall, so it dies down rather than vanishing. */
     EngineHandle left = GetEmitter(fountains, 0);
     int frame = 0;

@@ -9,8 +9,8 @@ import sys
 import example
 from quillon import engine as q
 
-# Frames between the left fountain's switches: two seconds of the fixed step.
-SWITCH_FRAMES = 120
+# Frames between the left fountain's switches: four seconds of the fixed step.
+SWITCH_FRAMES = 240
 
 run = example.start()
 camera = q.InitCamera()
@@ -18,10 +18,10 @@ q.PositionCamera(camera, 0, 3.5, 17)
 q.CameraLookAt(camera, 0, 2.5, 0)
 
 # A dim evening, so that the glowing sparks stand out.
-q.AmbientLight(0.1, 0.1, 0.15)
+q.AmbientLight(0.2, 0.2, 0.3)
 moon = q.CreateOmniLight("Moon")
 q.PositionLight(moon, -20, 30, 10)
-q.LightDiffuse(moon, 0.25, 0.25, 0.4)
+q.LightDiffuse(moon, 0.35, 0.35, 0.5)
 q.CreatePlane(100, 100, "Ground")
 ground = q.CreateEntity("Ground", "Ground")
 q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow")
@@ -38,7 +38,7 @@ spark_node = q.CreateSceneNode("SparkNode")
 q.PositionNode(spark_node, 0, 1, 0)
 q.AttachParticleSystem(spark_node, sparks)
 
-# The left fountain is the template's first emitter; every two seconds it is switched off or on
+# The left fountain is the template's first emitter; every four seconds it is switched off or on
 # again. Particles already thrown live on and fall, so it dies down rather than vanishing.
 left = q.GetEmitter(fountains, 0)
 frame = 0
