@@ -9,6 +9,7 @@
 #include <OgreSkeletonManager.h>
 #include <OgreVertexBoneAssignment.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -21,7 +22,9 @@ namespace {
 
 constexpr float kPi = static_cast<float>(M_PI);
 
-enum BoneHandle : unsigned short { kHips, kSpine, kHead, kLeftArm, kRightArm, kLeftThigh, kRightThigh, kLeftShin, kRightShin, kBoneCount };
+enum BoneHandle : unsigned short {
+    kHips, kSpine, kHead, kLeftArm, kRightArm, kLeftThigh, kRightThigh, kLeftShin, kRightShin, kBoneCount
+};
 
 struct BoneLayout {
     const char* name;
@@ -105,7 +108,8 @@ std::vector<Surface> Body() {
 }
 
 Ogre::SkeletonPtr Skeleton() {
-    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("figure.skeleton", Ogre::RGN_DEFAULT, true);
+    Ogre::SkeletonPtr skeleton =
+        Ogre::SkeletonManager::getSingleton().create("figure.skeleton", Ogre::RGN_DEFAULT, true);
     for (unsigned short handle = 0; handle < kBoneCount; ++handle) {
         const BoneLayout& layout = kBones[handle];
         Ogre::Bone* bone = skeleton->createBone(layout.name, handle);
@@ -136,7 +140,8 @@ void AddWalk(Ogre::Skeleton& skeleton) {
     constexpr int kKeys = 16;
     Ogre::Animation* walk = skeleton.createAnimation("Walk", kLength);
     std::array<Ogre::NodeAnimationTrack*, kBoneCount> tracks{};
-    for (unsigned short bone = 0; bone < kBoneCount; ++bone) tracks[bone] = walk->createNodeTrack(bone, skeleton.getBone(bone));
+    for (unsigned short bone = 0; bone < kBoneCount; ++bone)
+        tracks[bone] = walk->createNodeTrack(bone, skeleton.getBone(bone));
     for (int key = 0; key <= kKeys; ++key) {
         const Pose pose = PoseAt(2 * kPi * static_cast<float>(key % kKeys) / kKeys);
         const float time = kLength * static_cast<float>(key) / kKeys;

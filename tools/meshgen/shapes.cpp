@@ -37,7 +37,8 @@ void DropDegenerateTriangles(Shape& shape) {
     };
     std::vector<std::uint32_t> kept;
     for (size_t first = 0; first < shape.indices.size(); first += 3) {
-        const Ogre::Vector3 a = at(shape.indices[first]), b = at(shape.indices[first + 1]), c = at(shape.indices[first + 2]);
+        const Ogre::Vector3 a = at(shape.indices[first]), b = at(shape.indices[first + 1]),
+                            c = at(shape.indices[first + 2]);
         if (a == b || b == c || c == a) continue;
         kept.insert(kept.end(), shape.indices.begin() + static_cast<std::ptrdiff_t>(first),
                     shape.indices.begin() + static_cast<std::ptrdiff_t>(first + 3));

@@ -141,7 +141,8 @@ TEST_F(GeneratedMeshes, TheFigureWalksAndItsStrideLoopsWithoutAJump) {
     AnimationLoop(walk, 1);
 
     const Ogre::Image start = Picture("start");
-    const int drawn = testing_support::CountPixels(start, [](const Ogre::ColourValue& c) { return Brightness(c) > 0.05f; });
+    const int drawn =
+        testing_support::CountPixels(start, [](const Ogre::ColourValue& c) { return Brightness(c) > 0.05f; });
     EXPECT_GT(drawn, 20000);
     // A quarter and three quarters into the stride the hips hang equally low, but the legs and arms
     // have swapped: what differs is the limbs, not the whole body.
