@@ -30,19 +30,20 @@ int main(int argc, char** argv) {
     AttachObject(node, barrel);
     NodeRotateLocal(node, 35, 25, 0);
     EngineHandle geometry = BuildGeo("cylinder.mesh", node);
-    printf("cylinder.mesh: %d vertices, %d triangles\n", GeoVerts(geometry), GeoTris(geometry));
+    int vertices = GeoVerts(geometry), triangles = GeoTris(geometry);
+    printf("cylinder.mesh: %d vertices, %d triangles\n", vertices, triangles);
 
     /* Each vertex in turn: GeoVert puts it in the vertex result, which VertexX, Y and Z read. Vertices
      * that share a place but not a normal (along the cap's rim) are separate, and their balls overlap. */
     char name[32];
-    for (int vertex = 0; vertex < GeoVerts(geometry); ++vertex) {
+    for (int vertex = 0; vertex < vertices; ++vertex) {
         GeoVert(geometry, vertex);
         snprintf(name, sizeof name, "Vertex%d", vertex);
         Marker(name, "Quillon/Lit/Yellow", 0.045f, VertexX(), VertexY(), VertexZ());
     }
 
     /* Each triangle by its three corners: GeoTriVert puts a corner in the same vertex result. */
-    for (int triangle = 0; triangle < GeoTris(geometry); ++triangle) {
+    for (int triangle = 0; triangle < triangles; ++triangle) {
         float x = 0, y = 0, z = 0;
         for (int corner = 0; corner < 3; ++corner) {
             GeoTriVert(geometry, triangle, corner);

@@ -34,16 +34,17 @@ node = q.CreateSceneNode("Barrel")
 q.AttachObject(node, barrel)
 q.NodeRotateLocal(node, 35, 25, 0)
 geometry = q.BuildGeo("cylinder.mesh", node)
-print(f"cylinder.mesh: {q.GeoVerts(geometry)} vertices, {q.GeoTris(geometry)} triangles")
+vertices, triangles = q.GeoVerts(geometry), q.GeoTris(geometry)
+print(f"cylinder.mesh: {vertices} vertices, {triangles} triangles")
 
 # Each vertex in turn: GeoVert puts it in the vertex result, which VertexX, Y and Z read. Vertices
 # that share a place but not a normal (along the cap's rim) are separate, and their balls overlap.
-for vertex in range(q.GeoVerts(geometry)):
+for vertex in range(vertices):
     q.GeoVert(geometry, vertex)
     marker(f"Vertex{vertex}", "Quillon/Lit/Yellow", 0.045, q.VertexX(), q.VertexY(), q.VertexZ())
 
 # Each triangle by its three corners: GeoTriVert puts a corner in the same vertex result.
-for triangle in range(q.GeoTris(geometry)):
+for triangle in range(triangles):
     x = y = z = 0.0
     for corner in range(3):
         q.GeoTriVert(geometry, triangle, corner)
