@@ -1,4 +1,4 @@
-/* Particle systems: two fountains and a burst of sparks, one fountain switched off and on by the program.
+/* Particle systems: two fountains and a spray of sparks, one fountain switched off and on by the program.
  *
  * A particle system is made from a template of the particle scripts (media/particles): its emitters
  * throw out particles, its affectors pull and fade them. The program places a system with a node and
@@ -24,10 +24,16 @@ int main(int argc, char** argv) {
     EntitySetMaterial(ground, "Quillon/Showcase/Meadow");
     AttachObject(CreateSceneNode("GroundNode"), ground);
 
-    /* Two fountains from one template: its emitters stand 6 units either side of the node. */
-    EngineHandle fountains = CreateParticleSystem("Fountains", "Quillon/Showcase/Fountains");
-    AttachParticleSystem(CreateSceneNode("FountainNode"), fountains);
-    printf("the fountains have %d emitters\n", CountEmitters(fountains));
+    /* Two fountains from one template, each a system of its own on a node 6 units to either side. */
+    EngineHandle left = CreateParticleSystem("LeftFountain", "Quillon/Examples/Fountain");
+    EngineHandle leftNode = CreateSceneNode("LeftNode");
+    PositionNode(leftNode, -6, 0, 0);
+    AttachParticleSystem(leftNode, left);
+    EngineHandle right = CreateParticleSystem("RightFountain", "Quillon/Examples/Fountain");
+    EngineHandle rightNode = CreateSceneNode("RightNode");
+    PositionNode(rightNode, 6, 0, 0);
+    AttachParticleSystem(rightNode, right);
+    printf("a fountain has %d emitter\n", CountEmitters(left));
 
     /* Sparks thrown up and out from a point raised above the ground in the middle. */
     EngineHandle sparks = CreateParticleSystem("Sparks", "Quillon/Sparks");
@@ -35,13 +41,13 @@ int main(int argc, char** argv) {
     PositionNode(sparkNode, 0, 1, 0);
     AttachParticleSystem(sparkNode, sparks);
 
-    /* The left fountain is the template's first emitter; every four seconds it is switched off or on
-     * again. Particles already thrown live on and fall, so it dies down rather than vanishing. */
-    EngineHandle left = GetEmitter(fountains, 0);
+    /* Every four seconds the left fountain's emitter is switched off or on again. Particles already
+     * thrown live on and fall, so the fountain dies down rather than vanishing. */
+    EngineHandle leftJet = GetEmitter(left, 0);
     int frame = 0;
     while (ExampleNextFrame(&run)) {
         ++frame;
-        EmitterState(left, (frame / SWITCH_FRAMES) % 2 == 0);
+        EmitterState(leftJet, (frame / SWITCH_FRAMES) % 2 == 0);
     }
     return ExampleFinish(&run);
 }

@@ -1,4 +1,4 @@
-"""Particle systems: two fountains and a burst of sparks, one fountain switched off and on by the program.
+"""Particle systems: two fountains and a spray of sparks, one fountain switched off and on by the program.
 
 A particle system is made from a template of the particle scripts (media/particles): its emitters
 throw out particles, its affectors pull and fade them. The program places a system with a node and
@@ -27,10 +27,16 @@ ground = q.CreateEntity("Ground", "Ground")
 q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow")
 q.AttachObject(q.CreateSceneNode("GroundNode"), ground)
 
-# Two fountains from one template: its emitters stand 6 units either side of the node.
-fountains = q.CreateParticleSystem("Fountains", "Quillon/Showcase/Fountains")
-q.AttachParticleSystem(q.CreateSceneNode("FountainNode"), fountains)
-print(f"the fountains have {q.CountEmitters(fountains)} emitters")
+# Two fountains from one template, each a system of its own on a node 6 units to either side.
+left = q.CreateParticleSystem("LeftFountain", "Quillon/Examples/Fountain")
+left_node = q.CreateSceneNode("LeftNode")
+q.PositionNode(left_node, -6, 0, 0)
+q.AttachParticleSystem(left_node, left)
+right = q.CreateParticleSystem("RightFountain", "Quillon/Examples/Fountain")
+right_node = q.CreateSceneNode("RightNode")
+q.PositionNode(right_node, 6, 0, 0)
+q.AttachParticleSystem(right_node, right)
+print(f"a fountain has {q.CountEmitters(left)} emitter")
 
 # Sparks thrown up and out from a point raised above the ground in the middle.
 sparks = q.CreateParticleSystem("Sparks", "Quillon/Sparks")
@@ -38,11 +44,11 @@ spark_node = q.CreateSceneNode("SparkNode")
 q.PositionNode(spark_node, 0, 1, 0)
 q.AttachParticleSystem(spark_node, sparks)
 
-# The left fountain is the template's first emitter; every four seconds it is switched off or on
-# again. Particles already thrown live on and fall, so it dies down rather than vanishing.
-left = q.GetEmitter(fountains, 0)
+# Every four seconds the left fountain's emitter is switched off or on again. Particles already
+# thrown live on and fall, so the fountain dies down rather than vanishing.
+left_jet = q.GetEmitter(left, 0)
 frame = 0
 while run.next_frame():
     frame += 1
-    q.EmitterState(left, 1 if (frame // SWITCH_FRAMES) % 2 == 0 else 0)
+    q.EmitterState(left_jet, 1 if (frame // SWITCH_FRAMES) % 2 == 0 else 0)
 sys.exit(run.finish())
