@@ -66,7 +66,10 @@ QUILLON_EXPORT(EngineHandle, GetManager, (void))
 QUILLON_EXPORT(void, SetManager, (EngineHandle sceneManager))
 /// Creates the camera "PlayerCam" at (0, 10, 50) looking at the origin, and the viewport that covers the window (the existing one, once the camera it showed has died).
 QUILLON_EXPORT(EngineHandle, InitCamera, (void))
-/// Renders one frame and runs the frame listeners. 1 rendered, -1 a listener asked to stop, 0 the frame was
+/// Renders one frame and runs the frame listeners. Particles and animated materials move on by the time since
+/// the last frame, or by exactly QUILLON_FRAME_TIME seconds when the environment sets a number above 0 at
+/// InitOgre; random draws then repeat too, so two runs draw the same pictures (another value is logged and
+/// leaves the real clock). 1 rendered, -1 a listener asked to stop, 0 the frame was
 /// refused: nothing drawn, though the frame listeners ran (LastError names the node out of the engine's
 /// reach). A frame is refused when a node of a drawn scene has a world place, or a place plus six times
 /// its size times its objects' extent, beyond the largest float (3.4e38), or anything not finite; or when

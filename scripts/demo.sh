@@ -40,6 +40,7 @@ run build/bin/quillon_demo --frames 300 --ode --screenshot "$out/demo-ode.png"
 echo "Demo screenshot with ODE physics: $out/demo-ode.png"
 render --screenshot "$out/scene.png"
 echo "Scene screenshot: $out/scene.png"
-run build/bin/quillon_scene --frames 270 --scene sample.osm --screenshot "$out/scene-file.png"
+# The scene file's fountains move by the fixed step of its animations, not by the real clock: its picture repeats.
+QUILLON_FRAME_TIME=0.0166667 run build/bin/quillon_scene --frames 270 --scene sample.osm --screenshot "$out/scene-file.png"
 echo "Scene file screenshot (media/scenes/sample.osm): $out/scene-file.png"
 bash scripts/convert-sample.sh build

@@ -17,4 +17,4 @@ $SUDO apt-get install -y --no-install-recommends \
   xvfb xdotool x11-utils imagemagick \
   libgl1-mesa-dri \
   clang libclang-rt-14-dev \
-  python3 python3-pytest python3-venv python3-setuptools python3-wheel libpython3-dev
+  python3 python3-pytest python3-venv python3-setuptools python3-wheel libpython3-dev mypy

@@ -12,6 +12,7 @@ class Viewport;
 namespace core {
 
 class InputReader;
+class RepeatableRandom;
 
 struct EngineState {
     Ogre::Root* root = nullptr;
@@ -20,6 +21,8 @@ struct EngineState {
     InputReader* unbufferedInput = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     Ogre::Viewport* viewport = nullptr;
+    float fixedFrameTime = 0;  // seconds; 0 on the real clock (frame_clock.h)
+    RepeatableRandom* repeatableRandom = nullptr;
 };
 
 // The one instance; everything in it is null until an export makes it.

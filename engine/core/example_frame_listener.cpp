@@ -7,8 +7,11 @@
 #include <OgreRenderWindow.h>
 #include <OgreStringConverter.h>
 
+#include <cmath>
+
 #include "engine/core/debug_text.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/input_reader.h"
 
 namespace core {
@@ -26,6 +29,18 @@ void SetCaption(const char* elementName, const std::string& caption) {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     if (!overlays.hasOverlayElement(elementName)) return;
     overlays.getOverlayElement(elementName)->setCaption(caption);
+}
+
+// On a fixed clock every frame takes the fixed step as far as the engine's time goes, and the panel
+// says so: a run that repeats itself draws the same panel, however fast the machine.
+Ogre::RenderTarget::FrameStats StatisticsOf(const Ogre::RenderWindow& window) {
+    Ogre::RenderTarget::FrameStats statistics = window.getStatistics();
+    const float step = FixedFrameTime();
+    if (step > 0) {
+        statistics.lastFPS = statistics.avgFPS = statistics.bestFPS = statistics.worstFPS = 1 / step;
+        statistics.bestFrameTime = statistics.worstFrameTime = static_cast<unsigned long>(std::lround(step * 1000));
+    }
+    return statistics;
 }
 
 }  // namespace
@@ -57,7 +72,7 @@ ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow& window, Ogre::Cam
 ExampleFrameListener::~ExampleFrameListener() = default;
 
 bool ExampleFrameListener::frameEnded(const Ogre::FrameEvent&) {
-    StatisticsCaptions captions = CaptionsFor(window_.getStatistics(), DebugTextOf(window_));
+    StatisticsCaptions captions = CaptionsFor(StatisticsOf(window_), DebugTextOf(window_));
     SetCaption("Core/AverageFps", captions.averageFps);
     SetCaption("Core/CurrFps", captions.currentFps);
     SetCaption("Core/BestFps", captions.bestFps);

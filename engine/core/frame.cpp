@@ -1,31 +1,63 @@
 // Frame rendering driven by the host, one frame per call.
 #include "engine/core/frame.h"
 
+#include <OgreFrameListener.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/scene_reach.h"
 #include "engine/core/window_messages.h"
 #include "platform/runtime_error.h"
 
 namespace core {
 
+namespace {
+
+// The events of one frame. On the real clock the root times each of them itself; on a fixed clock
+// every one says that the fixed step has passed since the last frame, all of it by frame-started,
+// however long the frame really takes. The frame-time controller that moves particles and animated
+// materials, and every frame listener, read their time from these events.
+class FrameEvents {
+public:
+    explicit FrameEvents(Ogre::Root& root) : root_(root), fixed_(FixedFrameTime() > 0) {
+        event_.timeSinceLastFrame = event_.timeSinceLastEvent = FixedFrameTime();
+    }
+
+    bool Started() {
+        if (!fixed_) return root_._fireFrameStarted();
+        const bool goOn = root_._fireFrameStarted(event_);
+        event_.timeSinceLastEvent = 0;
+        return goOn;
+    }
+    void UpdateRenderTargets() { fixed_ ? root_._updateAllRenderTargets(event_) : root_._updateAllRenderTargets(); }
+    bool Ended() { return fixed_ ? root_._fireFrameEnded(event_) : root_._fireFrameEnded(); }
+
+private:
+    Ogre::Root& root_;
+    const bool fixed_;
+    Ogre::FrameEvent event_;
+};
+
+}  // namespace
+
 int RenderFrame() {
     Ogre::Root& root = RequireRoot();
     // A host process on Linux has no message loop of its own: without this, resizes and the close
     // button are never seen.
     if (Ogre::RenderWindow* window = State().window) DispatchWindowMessages(*window);
-    if (!root._fireFrameStarted()) return -1;
+    FrameEvents events(root);
+    if (!events.Started()) return -1;
     // After frame-started, whose listeners move nodes; frame-ended still pairs with it when refused.
     try {
         if (Ogre::RenderWindow* window = State().window) RequireFrameWithinReach(root, *window);
     } catch (...) {
-        root._fireFrameEnded();
+        events.Ended();
         throw;
     }
-    root._updateAllRenderTargets();
-    if (!root._fireFrameEnded()) return -1;
+    events.UpdateRenderTargets();
+    if (!events.Ended()) return -1;
     return 1;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/engine_state.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/resource_locations.h"
 #include "engine/core/window_messages.h"
 #include "engine/core/input_reader.h"
@@ -105,6 +106,7 @@ int StartEngine() {
     RequirePluginsFile();
 
     state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);
+    StartFrameClock();
     DeleteReplacedPassesAtExit();
     if (state.root->getAvailableRenderers().empty()) {
         throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");

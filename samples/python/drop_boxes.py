@@ -19,6 +19,7 @@ import sys
 import time
 
 import quillon
+from quillon import EngineHandle
 
 q = quillon.engine
 
@@ -85,7 +86,7 @@ class Stage:
         return clicked
 
 
-def entity(mesh: str, material: str) -> tuple[int, int]:
+def entity(mesh: str, material: str) -> tuple[EngineHandle, EngineHandle]:
     """A node showing the mesh; its yaw axis stays upright."""
     node = q.CreateSceneNode(unique("Node"))
     shown = q.CreateEntity(unique("Entity"), mesh)
@@ -115,8 +116,8 @@ class Simulation:
         q.BodyMaterial(ground, ground_material)
         q.EnableMaterialPairFeedback(q.CreateMaterialPair(self.box_material, ground_material))
         q.EnableMaterialPairFeedback(q.CreateMaterialPair(self.box_material, self.box_material))
-        self.nodes: list[int] = []
-        self.box_of_body: dict[int, int] = {}
+        self.nodes: list[EngineHandle] = []
+        self.box_of_body: dict[EngineHandle, int] = {}
         self.landed: list[bool] = []
         self.contacts = 0
 
@@ -157,7 +158,8 @@ class Simulation:
 class ChaseCamera:
     """Follows a focus node from an offset in its frame, smoothing the camera's position."""
 
-    def __init__(self, camera: int, focus: int, offset: tuple[float, float, float], smoothing: float) -> None:
+    def __init__(self, camera: EngineHandle, focus: EngineHandle, offset: tuple[float, float, float],
+                 smoothing: float) -> None:
         self.camera, self.focus, self.offset, self.smoothing = camera, focus, offset, smoothing
         # The pivot looks at the focus from the offset; both look along -Z, so its turn is the camera's.
         self.pivot = q.NodeAddChild(focus, unique("Node"))
@@ -179,7 +181,7 @@ class SparkBursts:
     EMIT_MS = 250
 
     def __init__(self) -> None:
-        self.live: list[tuple[int, float]] = []
+        self.live: list[tuple[EngineHandle, float]] = []
 
     def add(self, impact: Impact) -> None:
         system = q.CreateParticleSystem(unique("Particles"), "Quillon/Sparks")

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -38,19 +37,12 @@ std::vector<Example> Examples() {
     return examples;
 }
 
-// Frames come out alike run after run: the examples step by a fixed time, not the clock. What little
-// differs between runs, and between the languages, is the grain of the software renderer.
+// Frames come out alike run after run: the examples step by a fixed time, and the engine's own clock
+// (particles, the statistics panel) steps by the same time a frame. What little differs between runs,
+// and between the languages, is the grain of the software renderer.
+constexpr const char* kFrameTime = "0.0166667";  // the examples' step, 1/60 s
 constexpr testing_support::PictureThresholds kLikeItsReference{0.95, 0.8};
 constexpr testing_support::PictureThresholds kLikeItsTwin{0.98, 0.9};
-
-// Examples whose pictures follow the real clock, and how much less alike they are allowed to be.
-const std::map<std::string, testing_support::PictureThresholds> kLooser = {};
-
-const testing_support::PictureThresholds& Thresholds(const Example& example,
-                                                     const testing_support::PictureThresholds& usual) {
-    const auto looser = kLooser.find(example.name);
-    return looser == kLooser.end() ? usual : looser->second;
-}
 
 fs::path Reference(const Example& example) {
     return fs::path(QUILLON_EXAMPLES_DIR) / "pictures" / (example.name + ".png");
@@ -60,7 +52,8 @@ class ExamplePicture : public ::testing::TestWithParam<Example> {
 protected:
     // Runs the command line in the working folder, its output kept in `log`; its exit status.
     int Run(const std::string& command, const std::string& log) {
-        const std::string line = "cd '" + folder_.Path().string() + "' && QUILLON_NO_CONFIG_DIALOG=1 " + command +
+        const std::string line = "cd '" + folder_.Path().string() +
+                                 "' && QUILLON_NO_CONFIG_DIALOG=1 QUILLON_FRAME_TIME=" + kFrameTime + " " + command +
                                  " > '" + (folder_.Path() / log).string() + "' 2>&1";
         return std::system(line.c_str());
     }
@@ -90,9 +83,9 @@ TEST_P(ExamplePicture, LooksLikeItsReferenceInBothLanguages) {
               0)
         << folder_.Read("python.txt");
 
-    testing_support::ExpectPictureLooksLikeReference(c, Reference(example), Thresholds(example, kLikeItsReference),
+    testing_support::ExpectPictureLooksLikeReference(c, Reference(example), kLikeItsReference,
                                                      example.name + "-c");
-    testing_support::ExpectPicturesAgree(python, c, Thresholds(example, kLikeItsTwin), example.name + "-python");
+    testing_support::ExpectPicturesAgree(python, c, kLikeItsTwin, example.name + "-python");
 }
 
 class ExampleReference : public ::testing::TestWithParam<Example> {};
@@ -102,7 +95,7 @@ TEST_P(ExampleReference, FailsDarkerOrWithRedAndBlueSwapped) {
     const Example& example = GetParam();
     const testing_support::RgbPicture reference = testing_support::ReadPicture(Reference(example));
     ASSERT_FALSE(reference.Empty()) << "no reference at " << Reference(example);
-    const testing_support::PictureThresholds& thresholds = Thresholds(example, kLikeItsReference);
+    const testing_support::PictureThresholds& thresholds = kLikeItsReference;
     EXPECT_EQ(testing_support::PictureMismatch(example.name, reference, reference, thresholds), "");
 
     testing_support::RgbPicture darker = reference;

@@ -114,15 +114,36 @@ def test_an_installed_program_finds_its_libraries_and_media(prefix, tmp_path):
     assert picture.count(is_crate) > 0 and picture.count(is_ground) > 0
 
 
-def test_the_python_package_installs_into_a_venv_and_renders(prefix, tmp_path):
-    source = tmp_path / "package"
+@pytest.fixture(scope="module")
+def venv(tmp_path_factory):
+    """A venv with the Python package installed into it by pip."""
+    folder = tmp_path_factory.mktemp("python")
+    source = folder / "package"
     shutil.copytree(SOURCE / "bindings" / "python", source, ignore=shutil.ignore_patterns("__pycache__", "build",
                                                                                            "*.egg-info"))
     # setuptools and wheel come from Debian's packages, so nothing is fetched.
     sh(f"'{sys.executable}' -m venv --system-site-packages venv && "
-       f"venv/bin/pip install --no-index --no-build-isolation '{source}'", tmp_path)
+       f"venv/bin/pip install --no-index --no-build-isolation '{source}'", folder)
+    return folder / "venv"
+
+
+def test_the_python_package_installs_into_a_venv_and_renders(prefix, venv, tmp_path):
     folder = working_folder(tmp_path / "run", prefix / "share" / "quillon")
     env = {"PATH": os.environ["PATH"], "QUILLON_LIBRARY_PATH": str(prefix / "lib"), **SANITIZER_SETTINGS}
     shutil.copy(SOURCE / "docs" / "examples" / "first_program.py", folder)
-    picture = render([str(tmp_path / "venv" / "bin" / "python"), "first_program.py"], folder, env)
+    picture = render([str(venv / "bin" / "python"), "first_program.py"], folder, env)
     assert_crate_on_ground(picture)
+
+
+def test_type_checkers_see_the_installed_packages_types(venv, tmp_path):
+    # mypy reads an installed package's types only when it carries py.typed, and the functions' only from
+    # the stub: without either, this wrong call is not the one error it reports.
+    (tmp_path / "wrong_call.py").write_text("import quillon\n\n"
+                                            "quillon.engine.PositionNode(quillon.engine.InitCamera(), 'far', 0, 0)\n")
+    ran = subprocess.run([os.environ["QUILLON_PYTHON"], "-m", "mypy", "--strict", "--cache-dir", "cache",
+                          "--python-executable", str(venv / "bin" / "python"), "wrong_call.py"],
+                         cwd=tmp_path, env={"PATH": os.environ["PATH"]}, capture_output=True, text=True, timeout=120)
+    assert ran.stdout.splitlines() == [
+        'wrong_call.py:3: error: Argument 2 to "PositionNode" of "EngineLibrary" has incompatible type "str"; '
+        'expected "float"  [arg-type]',
+        "Found 1 error in 1 file (checked 1 source file)"], ran.stdout + ran.stderr

@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 std::string PictureMismatch(const std::string& label, const RgbPicture& actual, const RgbPicture& reference,
                             const PictureThresholds& thresholds) {
     const double similarity = Ssim(actual, reference);
-    const int right = thresholds.bandRight == 0 ? actual.width : thresholds.bandRight;
-    const double tile = WorstTileSsim(Columns(actual, thresholds.bandLeft, right),
-                                      Columns(reference, thresholds.bandLeft, right), kTileSize);
+    const double tile = WorstTileSsim(actual, reference, kTileSize);
     const double shift = ColourShift(actual, reference);
     std::printf("%s: SSIM %.4f (at least %.2f passes), worst tile %.4f (at least %.2f), colour shift %.4f (at most "
                 "%.2f)\n",

@@ -12,9 +12,7 @@ namespace testing_support {
 
 struct PictureThresholds {
     double similarEnough;  // the least SSIM over the whole picture that passes
-    double tileEnough;     // the least SSIM of any tile in the band that passes
-    int bandLeft = 0;      // the band of columns compared tile by tile; bandRight 0: the whole width
-    int bandRight = 0;
+    double tileEnough;     // the least SSIM of any tile that passes
 };
 
 // Pictures are compared at 400 x 300: small references, and the renderer's finest grain averaged out.
@@ -24,7 +22,7 @@ constexpr int kComparedHeight = 300;
 // Each tile of 50 x 50 pixels is compared on its own too.
 constexpr int kTileSize = 50;
 
-// Runs differ in a channel's mean by 0.0014 at most (sparks flying); a picture 10% darker by 0.1.
+// Runs differ in a channel's mean by 0.0001 at most (the statistics panel); a picture 10% darker by 0.1.
 constexpr double kLargestColourShift = 0.03;
 
 // Why `actual` does not pass as `reference`; "" when it does. Prints the figures under `label`.

@@ -171,15 +171,6 @@ double ColourShift(const RgbPicture& a, const RgbPicture& b) {
     return largest;
 }
 
-RgbPicture Columns(const RgbPicture& picture, int left, int right) {
-    RgbPicture band{right - left, picture.height, {}};
-    for (int y = 0; y < picture.height; ++y) {
-        const auto row = picture.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * picture.width + left) * 3;
-        band.rgb.insert(band.rgb.end(), row, row + band.width * 3);
-    }
-    return band;
-}
-
 RgbPicture Difference(const RgbPicture& a, const RgbPicture& b) {
     RgbPicture difference = a;
     for (size_t i = 0; i + 2 < difference.rgb.size() && i + 2 < b.rgb.size(); i += 3) {

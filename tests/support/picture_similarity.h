@@ -38,9 +38,6 @@ double WorstTileSsim(const RgbPicture& a, const RgbPicture& b, int tileSize);
 // 10% darker), the largest of the three; 1 when their sizes differ or either is empty.
 double ColourShift(const RgbPicture& a, const RgbPicture& b);
 
-// The picture's columns of pixels from left up to right (0 <= left < right <= width).
-RgbPicture Columns(const RgbPicture& picture, int left, int right);
-
 // Where the two pictures differ: each pixel's largest channel difference, amplified four times, in red
 // over a dimmed copy of `a`. Both must have the same size.
 RgbPicture Difference(const RgbPicture& a, const RgbPicture& b);

@@ -1,5 +1,6 @@
-"""The generated files kept in the repository: the API reference and the Python package's copy of the
-description. `--check` fails when either differs from what the build writes now; `--update` rewrites both.
+"""The generated files kept in the repository: the API reference, the Python package's copy of the
+description and its type stub. `--check` fails when any differs from what the build writes now; `--update`
+rewrites them all.
 
     committed.py --source-dir DIR --description FILE (--check | --update)
 """
@@ -11,15 +12,18 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from reference import render_files  # noqa: E402
+from stub import render_file as render_stub  # noqa: E402
 
 REFERENCE = "docs/api.md"
 PACKAGE_DESCRIPTION = "bindings/python/quillon/quillon-api.json"
+PACKAGE_STUB = "bindings/python/quillon/_api.pyi"
 
 
 def expected_files(source_dir: pathlib.Path, description: pathlib.Path) -> dict[str, str]:
     return {
         REFERENCE: render_files(description, source_dir / "docs" / "examples"),
         PACKAGE_DESCRIPTION: description.read_text(encoding="utf-8"),
+        PACKAGE_STUB: render_stub(description),
     }
 
 
@@ -39,7 +43,7 @@ def main(argv: list[str]) -> int:
         elif not path.exists() or path.read_text(encoding="utf-8") != text:
             stale.append(name)
     for name in stale:
-        print(f"{name} is stale: the headers or the first programs changed since it was written. "
+        print(f"{name} is stale: the headers, the first programs or tools/apidesc changed since it was written. "
               "Run: cmake --build build --target quillon_api_files, and commit the result.", file=sys.stderr)
     return 1 if stale else 0
 

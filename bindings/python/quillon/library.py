@@ -4,14 +4,14 @@ from __future__ import annotations
 
 import ctypes
 import inspect
-from collections.abc import Callable
-from typing import Any
+from typing import Any, Protocol, cast
 
 from quillon import locate, types
+from quillon.description import ExportDescription, LibraryDescription
 from quillon.errors import QuillonError
 
 _strict = False
-_last_called: "Library | None" = None
+_last_called: "LibraryFile | None" = None
 
 
 def set_strict(enabled: bool = True) -> bool:
@@ -30,28 +30,31 @@ def last_error() -> str:
     return _last_called.last_error() if _last_called is not None else ""
 
 
-class Library:
-    """The exports of one library file, loaded on the first call."""
+class BoundExport(Protocol):
+    """An export as the package calls it: Python values in and out, with its C function beside it."""
 
-    def __init__(self, description: dict):
+    __signature__: inspect.Signature
+    decorated_name: str
+    raw: ctypes._NamedFuncPointer
+
+    # What the C types of a library that no stub describes take and give is known only at run time.
+    def __call__(self, *arguments: Any, **named: Any) -> Any: ...
+
+
+class LibraryFile:
+    """One library file: its description, loaded on the first call of one of its exports, and its last
+    error. Library adds the exports as attributes found by name; the stub's classes for the package's three
+    libraries derive from this class instead, so that a type checker refuses a name the library lacks."""
+
+    def __init__(self, description: LibraryDescription):
         self.description = description
         self.file = description["file"]
         self._exports = {export["name"]: export for export in description["exports"]}
         self._loaded: ctypes.CDLL | None = None
-        self._functions: dict[str, Callable[..., Any]] = {}
+        self._functions: dict[str, BoundExport] = {}
 
     def __repr__(self) -> str:
         return f"<quillon.Library {self.file}: {len(self._exports)} functions>"
-
-    def __dir__(self) -> list[str]:
-        return sorted(set(super().__dir__()) | set(self._exports))
-
-    def __getattr__(self, name: str) -> Callable[..., Any]:
-        if name.startswith("_") or name not in self.__dict__.get("_exports", {}):
-            raise AttributeError(f"{self.__dict__.get('file', 'the library')} exports no {name}")
-        if name not in self._functions:
-            self._functions[name] = self._bind(self._exports[name])
-        return self._functions[name]
 
     @property
     def loaded(self) -> ctypes.CDLL:
@@ -64,15 +67,21 @@ class Library:
 
     def last_error(self) -> str:
         """The text of the library's most recent failure; "" after ClearError or before any."""
-        text = self._raw("LastError")()
+        text: bytes | None = self._raw("LastError")()
         return text.decode(types.TEXT_ENCODING) if text else ""
 
-    def _raw(self, name: str) -> Callable[..., Any]:
+    def bound(self, name: str) -> BoundExport:
+        """The export of that name, bound on first use."""
+        if name not in self._functions:
+            self._functions[name] = self._bind(self._exports[name])
+        return self._functions[name]
+
+    def _raw(self, name: str) -> ctypes._NamedFuncPointer:
         if not self.has(name):
             raise QuillonError(f"{self.file} has no {name}: this build of the library keeps no last error")
-        return getattr(self, name).raw
+        return self.bound(name).raw
 
-    def _bind(self, export: dict) -> Callable[..., Any]:
+    def _bind(self, export: ExportDescription) -> BoundExport:
         name = export["name"]
         try:
             function = getattr(self.loaded, name)
@@ -111,7 +120,21 @@ class Library:
 
         call.__name__ = call.__qualname__ = name
         call.__doc__ = export["doc"]
-        call.__signature__ = signature
-        call.decorated_name = export["decoratedName"]
-        call.raw = function
-        return call
+        # A function keeps attributes of any name, which no type declares: the protocol names them.
+        bound = cast(BoundExport, call)
+        bound.__signature__ = signature
+        bound.decorated_name = export["decoratedName"]
+        bound.raw = function
+        return bound
+
+
+class Library(LibraryFile):
+    """The exports of one library file as attributes, loaded on the first call."""
+
+    def __dir__(self) -> list[str]:
+        return sorted(set(super().__dir__()) | set(self._exports))
+
+    def __getattr__(self, name: str) -> BoundExport:
+        if name.startswith("_") or name not in self.__dict__.get("_exports", {}):
+            raise AttributeError(f"{self.__dict__.get('file', 'the library')} exports no {name}")
+        return self.bound(name)

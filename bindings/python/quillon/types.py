@@ -3,47 +3,69 @@ turned into it and how a result is turned back."""
 from __future__ import annotations
 
 import ctypes
-from collections.abc import Callable, Sequence
-from typing import Any
+from collections.abc import Callable, Iterator, Sequence
+from typing import TYPE_CHECKING, Any, NewType
 
-from quillon.description import DESCRIPTION
+from quillon.description import DESCRIPTION, ResultDescription
 
-_FIELD_TYPES = {"float": ctypes.c_float, "int32_t": ctypes.c_int32}
+_FIELD_TYPES: dict[str, type[ctypes.c_float] | type[ctypes.c_int32]] = {"float": ctypes.c_float,
+                                                                        "int32_t": ctypes.c_int32}
 # Text crosses the interface as 8-bit characters, one byte each: Latin-1 is that mapping.
 TEXT_ENCODING = "latin-1"
+
+# What the package makes of a Python value before ctypes sees it.
+ArgumentConversion = Callable[[object], object]
+# What the package makes of a function's answer, which ctypes gives as the result type says: an int, a
+# float, bytes or a pointer object.
+ResultConversion = Callable[[Any], object]
 
 
 def _record_class(name: str) -> type[ctypes.Structure]:
     record = DESCRIPTION.record(name)
     fields = [(field["name"], _FIELD_TYPES[field["type"]]) for field in record["fields"]]
 
-    def __repr__(self) -> str:  # noqa: N807
-        return f"{name}(" + ", ".join(f"{field}={getattr(self, field)!r}" for field, _ in fields) + ")"
+    class Record(ctypes.Structure):
+        _fields_ = fields
+        __doc__ = record["doc"]
 
-    def __iter__(self):  # noqa: N807
-        return iter(tuple(getattr(self, field) for field, _ in fields))
+        def __repr__(self) -> str:
+            return f"{name}(" + ", ".join(f"{field}={getattr(self, field)!r}" for field, _ in fields) + ")"
 
-    return type(name, (ctypes.Structure,), {"_fields_": fields, "__doc__": record["doc"], "__repr__": __repr__,
-                                            "__iter__": __iter__})
+        def __iter__(self) -> Iterator[float]:
+            return iter(tuple(getattr(self, field) for field, _ in fields))
+
+    Record.__name__ = Record.__qualname__ = name
+    return Record
 
 
-QuaternionRecord = _record_class("QuaternionRecord")
-_RECORDS = {"QuaternionRecord": QuaternionRecord}
+# Their static types are the stub's, which is generated from the same description ("as" names them as the
+# package's own).
+if TYPE_CHECKING:
+    from quillon._api import EngineHandle as EngineHandle
+    from quillon._api import OdeHandle as OdeHandle
+    from quillon._api import QuaternionRecord as QuaternionRecord
+else:
+    QuaternionRecord = _record_class("QuaternionRecord")
+    EngineHandle = NewType("EngineHandle", int)
+    OdeHandle = NewType("OdeHandle", int)
+
+_RECORDS: dict[str, type[ctypes.Structure]] = {"QuaternionRecord": QuaternionRecord}
 _HANDLES = {handle["name"] for handle in DESCRIPTION.data["handleTypes"]}
-_SCALARS = {"void": None, "int32_t": ctypes.c_int32, "float": ctypes.c_float}
+_SCALARS: dict[str, type[ctypes.c_int32] | type[ctypes.c_float]] = {"int32_t": ctypes.c_int32,
+                                                                    "float": ctypes.c_float}
 # Handles are opaque ids below 2^53, unsigned and pointer-wide: they come back as plain ints (0 for none),
 # to be passed back and compared, never read through.
 _HANDLE_CTYPE = ctypes.c_size_t
 
 
-def _text_argument(value: Any) -> Any:
+def _text_argument(value: object) -> object:
     if isinstance(value, str):
         return value.encode(TEXT_ENCODING)
     return value
 
 
-def _array_argument(element: type) -> Callable[[Any], Any]:
-    def convert(value: Any) -> Any:
+def _array_argument(element: type[ctypes.c_float] | type[ctypes.c_int32]) -> ArgumentConversion:
+    def convert(value: object) -> object:
         # The libraries copy what a pointer argument points at before they return, so a temporary will do.
         if isinstance(value, Sequence) and not isinstance(value, (str, bytes)):
             return (element * len(value))(*value)
@@ -51,15 +73,15 @@ def _array_argument(element: type) -> Callable[[Any], Any]:
     return convert
 
 
-def _record_argument(record: type) -> Callable[[Any], Any]:
-    def convert(value: Any) -> Any:
+def _record_argument(record: type[ctypes.Structure]) -> ArgumentConversion:
+    def convert(value: object) -> object:
         if isinstance(value, Sequence):
             return record(*value)
         return value
     return convert
 
 
-def _identity(value: Any) -> Any:
+def _identity(value: object) -> object:
     return value
 
 
@@ -67,21 +89,21 @@ def _text_result(value: bytes | None) -> str | None:
     return None if value is None else value.decode(TEXT_ENCODING)
 
 
-def _record_result(pointer: Any) -> Any:
+def _record_result(pointer: ctypes._Pointer[ctypes.Structure]) -> ctypes.Structure | None:
     return pointer.contents.__class__.from_buffer_copy(pointer.contents) if pointer else None
 
 
-def _vector_result(elements: int) -> Callable[[Any], tuple[float, ...] | None]:
-    def convert(pointer: Any) -> tuple[float, ...] | None:
+def _vector_result(elements: int) -> Callable[[ctypes._Pointer[ctypes.c_float]], tuple[float, ...] | None]:
+    def convert(pointer: ctypes._Pointer[ctypes.c_float]) -> tuple[float, ...] | None:
         return tuple(pointer[i] for i in range(elements)) if pointer else None
     return convert
 
 
-def _bytes_result(pointer: Any) -> Any:
+def _bytes_result(pointer: ctypes._Pointer[ctypes.c_uint8]) -> ctypes._Pointer[ctypes.c_uint8] | None:
     return pointer if pointer else None
 
 
-def argument(c_type: str) -> tuple[Any, Callable[[Any], Any]]:
+def argument(c_type: str) -> tuple[type[ctypes._CData], ArgumentConversion]:
     """The ctypes argument type of a parameter and the conversion of the Python value given for it."""
     if c_type in _SCALARS:
         return _SCALARS[c_type], _identity
@@ -101,9 +123,11 @@ def argument(c_type: str) -> tuple[Any, Callable[[Any], Any]]:
     raise TypeError(f"no ctypes mapping for the parameter type {c_type!r}")
 
 
-def result(description: dict) -> tuple[Any, Callable[[Any], Any]]:
+def result(description: ResultDescription) -> tuple[type[ctypes._CData] | None, ResultConversion]:
     """The ctypes result type of a function and the conversion of what it answers."""
     c_type = description["type"]
+    if c_type == "void":
+        return None, _identity
     if c_type in _SCALARS:
         return _SCALARS[c_type], _identity
     if c_type in _HANDLES:

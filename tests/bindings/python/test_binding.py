@@ -107,6 +107,14 @@ def test_the_record_is_the_described_structure():
     assert tuple(quillon.QuaternionRecord(1, 2, 3, 4)) == (1, 2, 3, 4)
 
 
+def test_every_type_the_stub_declares_is_the_packages_at_run_time():
+    # The stub declares the description's handle types and records; programs name them at run time too.
+    for handle in quillon.DESCRIPTION.data["handleTypes"]:
+        assert getattr(quillon, handle["name"]).__supertype__ is int
+    for record in quillon.DESCRIPTION.data["records"]:
+        assert issubclass(getattr(quillon, record["name"]), ctypes.Structure)
+
+
 def test_the_video_library_takes_text_and_answers_its_neutral_result():
     video = quillon.video
     video.InitAvi()

@@ -6,6 +6,10 @@
 #include <OgreOverlayManager.h>
 #include <OgreRoot.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "engine/core/debug_text.h"
 #include "engine/core/frame.h"
 #include "tests/engine/internal_engine_fixture.h"
@@ -88,6 +92,26 @@ TEST_F(StatisticsListener, ShowsTheDebugOverlayAndRefreshesItEveryFrame) {
     ASSERT_EQ(core::RenderFrame(), 1);
     EXPECT_EQ(Caption("Core/DebugText"), "hello from the window");
 
+    Ogre::Root::getSingleton().removeFrameListener(&listener);
+}
+
+class StatisticsOnAFixedClock : public InternalEngineTest {
+protected:
+    StatisticsOnAFixedClock() { setenv("QUILLON_FRAME_TIME", "0.02", 1); }
+};
+
+TEST_F(StatisticsOnAFixedClock, ShowTheRatesOfTheStepHoweverLongTheFramesTake) {
+    core::ExampleFrameListener listener(Window(), &Camera());
+    Ogre::Root::getSingleton().addFrameListener(&listener);
+    for (int frame = 0; frame < 3; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 * frame));
+        ASSERT_EQ(core::RenderFrame(), 1);
+    }
+    EXPECT_EQ(Caption("Core/CurrFps"), "Current FPS: 50");
+    EXPECT_EQ(Caption("Core/AverageFps"), "Average FPS: 50");
+    EXPECT_EQ(Caption("Core/BestFps"), "Best FPS: 50 20 ms");
+    EXPECT_EQ(Caption("Core/WorstFps"), "Worst FPS: 50 20 ms");
+    EXPECT_EQ(Caption("Core/NumTris"), core::CaptionsFor(Window().getStatistics(), "").triangles);
     Ogre::Root::getSingleton().removeFrameListener(&listener);
 }
 

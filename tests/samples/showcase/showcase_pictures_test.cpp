@@ -30,21 +30,23 @@ struct Shot {
     const char* name;       // the reference is references/<name>.png
     const char* program;    // run from a copy in the working folder
     const char* arguments;  // besides --no-dialog and --screenshot
+    const char* frameTime;  // QUILLON_FRAME_TIME for the run, as the main job sets it; "" for the real clock
     testing_support::PictureThresholds thresholds;
 };
 
 // The simulation and the animations advance by a fixed step per frame, so runs differ only in the
 // frame rates of the statistics panel (SSIM 0.99 and up between runs here, its tile 0.71 and up;
-// half the crates gone leaves a tile at 0.57 or less). The scene file's fountains are particles
-// emitted at random as real time passes, and no two runs place them alike (0.86 between runs): that
-// picture passes lower, and its tiles are compared only in the band of columns between the fountains,
-// where runs agree (1.00) and half the crates gone leaves a tile at 0.78.
+// half the crates gone leaves a tile at 0.57 or less). The scene file's fountains are particles, which
+// move with the engine's frame clock: fixed at the step of the animations, it makes them rise and fall
+// alike in every run, drawn from random numbers that repeat too. That picture has no panel and repeats
+// exactly (1.00, every tile 1.00), and its crates are small: half of them gone leaves a tile at 0.72, so
+// its tiles must agree more closely.
 const Shot kShots[] = {
-    {"demo", "quillon_demo", "--frames 300", {0.95, 0.65}},
-    {"demo-ode", "quillon_demo", "--frames 300 --ode", {0.95, 0.65}},
-    {"scene", "quillon_scene", "--frames 300", {0.95, 0.65}},
+    {"demo", "quillon_demo", "--frames 300", "", {0.95, 0.65}},
+    {"demo-ode", "quillon_demo", "--frames 300 --ode", "", {0.95, 0.65}},
+    {"scene", "quillon_scene", "--frames 300", "", {0.95, 0.65}},
     // The group half way round.
-    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", {0.75, 0.9, 140, 270}},
+    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", "0.0166667", {0.95, 0.9}},
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
@@ -76,7 +78,8 @@ protected:
 
     // Runs the program to the end without its configuration dialog; its exit status.
     int Render(const Shot& shot, const fs::path& picture) {
-        std::string command = "cd / && '" + (folder_.Path() / shot.program).string() + "' " + shot.arguments +
+        std::string command = "cd / && QUILLON_FRAME_TIME='" + std::string(shot.frameTime) + "' '" +
+                              (folder_.Path() / shot.program).string() + "' " + shot.arguments +
                               " --no-dialog --screenshot '" + picture.string() + "' > '" +
                               (folder_.Path() / "out.txt").string() + "' 2>&1";
         return std::system(command.c_str());
