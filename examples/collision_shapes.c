@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
      * cylinder along Z, so its moments are handed over with the axial one first. */
     EngineHandle barrel = Shown("Barrel", "cylinder.mesh", "Quillon/Lit/Red", 0.7f, 0.45f, 0.45f);
     const float* upright = InertiaCylinder(1, 0.45f, 1.4f);
+    if (upright == NULL) {
+        fprintf(stderr, "%s\n", LastError());
+        return 1;
+    }
     const float alongX[3] = {upright[2], upright[0], upright[1]};
     Drop(barrel, CollisionCylinder(0.45f, 1.4f), alongX, 0.9f, 6, -0.3f);
 

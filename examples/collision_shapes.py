@@ -8,10 +8,11 @@ import sys
 from collections.abc import Sequence
 
 import example
+import quillon
 from quillon import engine as q
 
 
-def shown(name: str, mesh: str, material: str, x: float, y: float, z: float) -> int:
+def shown(name: str, mesh: str, material: str, x: float, y: float, z: float) -> quillon.EngineHandle:
     """A node showing a mesh in a material, stretched by the node's scale (which hulls and static meshes
     take on too)."""
     entity = q.CreateEntity(name, mesh)
@@ -22,7 +23,8 @@ def shown(name: str, mesh: str, material: str, x: float, y: float, z: float) -> 
     return node
 
 
-def drop(node: int, shape: int, inertia: Sequence[float], x: float, y: float, z: float) -> None:
+def drop(node: quillon.EngineHandle, shape: quillon.EngineHandle, inertia: Sequence[float] | None,
+         x: float, y: float, z: float) -> None:
     """A body of the shape that carries the node, tilted and placed high up, with a mass of 1 and gravity."""
     body = q.CreateBody(shape)
     q.AttachToNode(body, node)
@@ -55,6 +57,8 @@ drop(crate, q.CollisionCube(1, 1, 1), q.InertiaCube(1, 1, 1, 1), -0.8, 4, 0.4)
 # cylinder along Z, so its moments are handed over with the axial one first.
 barrel = shown("Barrel", "cylinder.mesh", "Quillon/Lit/Red", 0.7, 0.45, 0.45)
 upright = q.InertiaCylinder(1, 0.45, 1.4)
+if upright is None:
+    sys.exit(q.LastError())
 along_x = (upright[2], upright[0], upright[1])
 drop(barrel, q.CollisionCylinder(0.45, 1.4), along_x, 0.9, 6, -0.3)
 

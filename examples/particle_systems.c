@@ -2,7 +2,8 @@
  *
  * A particle system is made from a template of the particle scripts (media/particles): its emitters
  * throw out particles, its affectors pull and fade them. The program places a system with a node and
- * can switch each emitter on and off. Particles move by the real clock, not by the frame's step. */
+ * can switch each emitter on and off. Particles move by the time each frame took (a fixed step when
+ * QUILLON_FRAME_TIME is set, as in the tests), while the program counts frames. */
 #include "example.h"
 
 /* Frames between the left fountain's switches: four seconds of the fixed step. */
@@ -24,30 +25,19 @@ int main(int argc, char** argv) {
     EntitySetMaterial(ground, "Quillon/Showcase/Meadow");
     AttachObject(CreateSceneNode("GroundNode"), ground);
 
-    /* Two fountains from one template, each a system of its own on a node 6 units to either side. */
-    EngineHandle left = CreateParticleSystem("LeftFountain", "Quillon/Examples/Fountain");
-    EngineHandle leftNode = CreateSceneNode("LeftNode");
-    PositionNode(leftNode, -6, 0, 0);
-    AttachParticleSystem(leftNode, left);
-    EngineHandle right = CreateParticleSystem("RightFountain", "Quillon/Examples/Fountain");
-    EngineHandle rightNode = CreateSceneNode("RightNode");
-    PositionNode(rightNode, 6, 0, 0);
-    AttachParticleSystem(rightNode, right);
-    printf("a fountain has %d emitter\n", CountEmitters(left));
+    /* One system of three emitters: a fountain 6 units to either side of its node and a spray of
+     * sparks in the middle. Its particles all feel the template's gravity and fade alike. */
+    EngineHandle fountains = CreateParticleSystem("Fountains", "Quillon/Examples/Fountains");
+    AttachParticleSystem(CreateSceneNode("FountainNode"), fountains);
+    printf("the fountains have %d emitters\n", CountEmitters(fountains));
 
-    /* Sparks thrown up and out from a point raised above the ground in the middle. */
-    EngineHandle sparks = CreateParticleSystem("Sparks", "Quillon/Sparks");
-    EngineHandle sparkNode = CreateSceneNode("SparkNode");
-    PositionNode(sparkNode, 0, 1, 0);
-    AttachParticleSystem(sparkNode, sparks);
-
-    /* Every four seconds the left fountain's emitter is switched off or on again. Particles already
-     * thrown live on and fall, so the fountain dies down rather than vanishing. */
-    EngineHandle leftJet = GetEmitter(left, 0);
+    /* The template's first emitter is the left fountain; every four seconds it is switched off or
+     * on again. Drops already thrown live on and fall, so the fountain dies down rather than vanishing. */
+    EngineHandle left = GetEmitter(fountains, 0);
     int frame = 0;
     while (ExampleNextFrame(&run)) {
         ++frame;
-        EmitterState(leftJet, (frame / SWITCH_FRAMES) % 2 == 0);
+        EmitterState(left, (frame / SWITCH_FRAMES) % 2 == 0);
     }
     return ExampleFinish(&run);
 }

@@ -2,7 +2,8 @@
 
 A particle system is made from a template of the particle scripts (media/particles): its emitters
 throw out particles, its affectors pull and fade them. The program places a system with a node and
-can switch each emitter on and off. Particles move by the real clock, not by the frame's step.
+can switch each emitter on and off. Particles move by the time each frame took (a fixed step when
+QUILLON_FRAME_TIME is set, as in the tests), while the program counts frames.
 """
 import sys
 
@@ -27,28 +28,17 @@ ground = q.CreateEntity("Ground", "Ground")
 q.EntitySetMaterial(ground, "Quillon/Showcase/Meadow")
 q.AttachObject(q.CreateSceneNode("GroundNode"), ground)
 
-# Two fountains from one template, each a system of its own on a node 6 units to either side.
-left = q.CreateParticleSystem("LeftFountain", "Quillon/Examples/Fountain")
-left_node = q.CreateSceneNode("LeftNode")
-q.PositionNode(left_node, -6, 0, 0)
-q.AttachParticleSystem(left_node, left)
-right = q.CreateParticleSystem("RightFountain", "Quillon/Examples/Fountain")
-right_node = q.CreateSceneNode("RightNode")
-q.PositionNode(right_node, 6, 0, 0)
-q.AttachParticleSystem(right_node, right)
-print(f"a fountain has {q.CountEmitters(left)} emitter")
+# One system of three emitters: a fountain 6 units to either side of its node and a spray of
+# sparks in the middle. Its particles all feel the template's gravity and fade alike.
+fountains = q.CreateParticleSystem("Fountains", "Quillon/Examples/Fountains")
+q.AttachParticleSystem(q.CreateSceneNode("FountainNode"), fountains)
+print(f"the fountains have {q.CountEmitters(fountains)} emitters")
 
-# Sparks thrown up and out from a point raised above the ground in the middle.
-sparks = q.CreateParticleSystem("Sparks", "Quillon/Sparks")
-spark_node = q.CreateSceneNode("SparkNode")
-q.PositionNode(spark_node, 0, 1, 0)
-q.AttachParticleSystem(spark_node, sparks)
-
-# Every four seconds the left fountain's emitter is switched off or on again. Particles already
-# thrown live on and fall, so the fountain dies down rather than vanishing.
-left_jet = q.GetEmitter(left, 0)
+# The template's first emitter is the left fountain; every four seconds it is switched off or
+# on again. Drops already thrown live on and fall, so the fountain dies down rather than vanishing.
+left = q.GetEmitter(fountains, 0)
 frame = 0
 while run.next_frame():
     frame += 1
-    q.EmitterState(left_jet, 1 if (frame // SWITCH_FRAMES) % 2 == 0 else 0)
+    q.EmitterState(left, 1 if (frame // SWITCH_FRAMES) % 2 == 0 else 0)
 sys.exit(run.finish())
