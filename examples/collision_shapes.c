@@ -28,6 +28,8 @@ static void Drop(EngineHandle node, EngineHandle shape, const float* inertia, fl
 
 int main(int argc, char** argv) {
     ExampleRun run = ExampleStart(argc, argv);
+
+    /* The stage: a camera looking down at the mound, a sun high to one side and a sky. */
     EngineHandle camera = InitCamera();
     PositionCamera(camera, 0, 4, 9);
     CameraLookAt(camera, 0, 0.6f, 0);

@@ -35,6 +35,8 @@ def drop(node: quillon.EngineHandle, shape: quillon.EngineHandle, inertia: Seque
 
 
 run = example.start()
+
+# The stage: a camera looking down at the mound, a sun high to one side and a sky.
 camera = q.InitCamera()
 q.PositionCamera(camera, 0, 4, 9)
 q.CameraLookAt(camera, 0, 0.6, 0)

@@ -27,6 +27,8 @@ static void UpdateToggle(Toggle* toggle) {
 
 int main(int argc, char** argv) {
     ExampleRun run = ExampleStart(argc, argv);
+
+    /* A camera looking at the figure and the crates. */
     EngineHandle camera = InitCamera();
     PositionCamera(camera, 3, 2.5f, 6);
     CameraLookAt(camera, 0, 1, 0);

@@ -25,6 +25,8 @@ class Toggle:
 
 
 run = example.start()
+
+# A camera looking at the figure and the crates.
 camera = q.InitCamera()
 q.PositionCamera(camera, 3, 2.5, 6)
 q.CameraLookAt(camera, 0, 1, 0)

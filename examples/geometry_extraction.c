@@ -17,6 +17,8 @@ static void Marker(const char* name, const char* material, float size, float x, 
 
 int main(int argc, char** argv) {
     ExampleRun run = ExampleStart(argc, argv);
+
+    /* A camera close to the mesh, and a light that shades its curve so that the markers stand out. */
     EngineHandle camera = InitCamera();
     PositionCamera(camera, 0, 2, 4.5f);
     CameraLookAt(camera, 0, 0, 0);

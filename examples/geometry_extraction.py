@@ -21,6 +21,8 @@ def marker(name: str, material: str, size: float, x: float, y: float, z: float) 
 
 
 run = example.start()
+
+# A camera close to the mesh, and a light that shades its curve so that the markers stand out.
 camera = q.InitCamera()
 q.PositionCamera(camera, 0, 2, 4.5)
 q.CameraLookAt(camera, 0, 0, 0)

@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv) {
     ExampleRun run = ExampleStart(argc, argv);
+
+    /* A camera far enough back to see both fountains whole. */
     EngineHandle camera = InitCamera();
     PositionCamera(camera, 0, 3.5f, 17);
     CameraLookAt(camera, 0, 2.5f, 0);

@@ -14,6 +14,8 @@ from quillon import engine as q
 SWITCH_FRAMES = 240
 
 run = example.start()
+
+# A camera far enough back to see both fountains whole.
 camera = q.InitCamera()
 q.PositionCamera(camera, 0, 3.5, 17)
 q.CameraLookAt(camera, 0, 2.5, 0)
