@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
         }
         CollisionReset();
         /* A burst: the emitter stops after a few frames, its last sparks fall and fade. Sparks move by
-         * the real clock, not by frames: taking their node away ends them at the same frame on every
-         * machine, however fast. */
+         * the engine's clock (real time, unless QUILLON_FRAME_TIME fixes a step), not by frames:
+         * taking their node away ends them at the same frame on every machine, however fast. */
         for (int i = 0; i < CRATES; ++i) {
             if (emitters[i] != 0 && run.drawn == sparkFrame[i] + SPARK_FRAMES) EmitterState(emitters[i], 0);
             if (emitters[i] != 0 && run.drawn == sparkFrame[i] + BURST_FRAMES) {

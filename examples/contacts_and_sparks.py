@@ -80,8 +80,8 @@ while run.next_frame():
             spark_frame[i] = run.drawn
     q.CollisionReset()
     # A burst: the emitter stops after a few frames, its last sparks fall and fade. Sparks move by
-    # the real clock, not by frames: taking their node away ends them at the same frame on every
-    # machine, however fast.
+    # the engine's clock (real time, unless QUILLON_FRAME_TIME fixes a step), not by frames:
+    # taking their node away ends them at the same frame on every machine, however fast.
     for i in range(CRATES):
         if i in emitters and run.drawn == spark_frame[i] + SPARK_FRAMES:
             q.EmitterState(emitters[i], 0)

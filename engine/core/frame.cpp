@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_state.h"
 #include "engine/core/frame_clock.h"
+#include "engine/core/repeatable_random.h"
 #include "engine/core/scene_reach.h"
 #include "engine/core/window_messages.h"
 #include "platform/runtime_error.h"
@@ -24,6 +25,13 @@ public:
     explicit FrameEvents(Ogre::Root& root) : root_(root), fixed_(FixedFrameTime() > 0) {
         event_.timeSinceLastFrame = event_.timeSinceLastEvent = FixedFrameTime();
     }
+    // Particle systems switch the random draws to streams of their own as they update; what the host
+    // makes between frames draws from the shared stream, not from whichever system happened to be last.
+    ~FrameEvents() {
+        if (fixed_) State().repeatableRandom->DrawShared();
+    }
+    FrameEvents(const FrameEvents&) = delete;
+    FrameEvents& operator=(const FrameEvents&) = delete;
 
     bool Started() {
         if (!fixed_) return root_._fireFrameStarted();

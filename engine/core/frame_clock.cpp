@@ -2,34 +2,20 @@
 #include "engine/core/frame_clock.h"
 
 #include <OgreLogManager.h>
-#include <OgreMath.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <string>
 #include <system_error>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/engine_state.h"
+#include "engine/core/particle_random_streams.h"
+#include "engine/core/repeatable_random.h"
 
 namespace core {
-
-// The engine draws from the process's std::rand unless told otherwise, and so does any host: a host
-// drawing a different count of numbers, or seeding it, would move every particle of a replay. This
-// generator is the engine's alone, and starts from one seed in every process.
-class RepeatableRandom : public Ogre::Math::RandomValueProvider {
-public:
-    Ogre::Real getRandomUnit() override {
-        // The engine's random ranges include both ends.
-        return static_cast<Ogre::Real>(static_cast<double>(generator_()) / static_cast<double>(std::mt19937::max()));
-    }
-
-private:
-    std::mt19937 generator_{std::mt19937::default_seed};
-};
 
 namespace {
 
@@ -60,6 +46,7 @@ void StartFrameClock() {
     state.fixedFrameTime = step;
     state.repeatableRandom = new RepeatableRandom();
     Ogre::Math::SetRandomValueProvider(state.repeatableRandom);
+    GiveParticleSystemsRandomStreamsOfTheirOwn(*state.repeatableRandom);
     // Whoever reads a log of a run that repeats itself should see why.
     Ogre::LogManager::getSingleton().logMessage(std::string("Quillon: every frame advances by ") + value +
                                                 " s (" + kFrameTimeVariable + "), and random draws repeat");

@@ -1,16 +1,23 @@
 // The frame clock: with QUILLON_FRAME_TIME, particles advance by the fixed step however long a frame
-// really takes and whatever the host draws from std::rand, so that two runs draw the same pictures; a
-// value that is no such step is reported and leaves the real clock.
+// really takes, whatever the host draws from std::rand and wherever its particle systems lie in memory,
+// so that two runs draw the same pictures; a value that is no such step is reported and leaves the real clock.
 #include <OgreControllerManager.h>
+#include <OgreParticleAffector.h>
+#include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/engine_objects.h"
@@ -48,14 +55,53 @@ bool RenderFountains(Host host, const std::string& picture) {
     return SaveScreenshot(picture.c_str()) == 1;
 }
 
+// Bursts of sparks that draw random numbers at every step: as they are made (how long each emits),
+// as they are updated (an affector shakes their directions) and as they emit.
+constexpr const char* kShakenBursts = "ShakenBursts";
+
+void MakeShakenBursts() {
+    Ogre::ParticleSystemManager& systems = Ogre::ParticleSystemManager::getSingleton();
+    Ogre::ParticleSystem& shaken = *systems.createTemplate(kShakenBursts, Ogre::RGN_DEFAULT);
+    shaken = *systems.getTemplate("Quillon/Sparks");
+    shaken.getEmitter(0)->setDuration(0.1f, 0.3f);
+    shaken.addAffector("DirectionRandomiser")->setParameter("randomness", "20");
+}
+
+// Three bursts that the host makes one a frame, a few frames into the run, at three places, as where
+// things collide. Before it attaches each, the host frees one of three small blocks of its own, in
+// `freeOrder`: the controllers that the engine makes to update the systems take freed space, so that
+// the order of the systems in memory changes with the host's.
+bool RenderBursts(const std::array<int, 3>& freeOrder, const std::string& picture) {
+    if (InitOgre() != 1) return false;
+    CreateSceneMan();
+    const EngineHandle camera = InitCamera();
+    PositionCamera(camera, 0, 3, 16);
+    CameraLookAt(camera, 0, 1, 0);
+    MakeShakenBursts();
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int block = 0; block < 3; ++block) blocks.push_back(std::make_unique<char[]>(64));
+    for (int frame = 0; frame < 30; ++frame) {
+        if (const int burst = frame - 5; burst >= 0 && burst < 3) {
+            const std::string name = "Burst" + std::to_string(burst);
+            const EngineHandle node = CreateSceneNode(name.c_str());
+            PositionNode(node, static_cast<float>(5 * (burst - 1)), 0, 0);
+            const EngineHandle system = CreateParticleSystem(name.c_str(), kShakenBursts);
+            blocks[static_cast<size_t>(freeOrder[static_cast<size_t>(burst)])].reset();
+            AttachParticleSystem(node, system);
+        }
+        if (Render3D() != 1) return false;
+    }
+    return SaveScreenshot(picture.c_str()) == 1;
+}
+
 // Each run starts an engine of its own, as a replay does: in a child process, whose exit status is 0
-// when it wrote the picture.
-int RenderFountainsInAChild(Host host, const std::string& picture, const char* frameTime) {
+// when `render` wrote its picture.
+int RenderInAChild(const std::function<bool()>& render, const char* frameTime) {
     const pid_t child = fork();
     if (child == 0) {
         setenv(kFrameTime, frameTime, 1);
         setenv("QUILLON_NO_CONFIG_DIALOG", "1", 1);
-        std::_Exit(RenderFountains(host, picture) ? 0 : 1);
+        std::_Exit(render() ? 0 : 1);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
@@ -82,7 +128,8 @@ using FrameClockRuns = EngineTest;
 
 TEST_F(FrameClockRuns, DrawTheSameSparksHoweverLongTheirFramesTakeAndWhateverTheHostDrawsFromRand) {
     const std::string steady = (folder_.Path() / "steady.png").string();
-    ASSERT_EQ(RenderFountainsInAChild(Host::Steady, steady, "0.0166667"), 0) << folder_.Read("Ogre.log");
+    ASSERT_EQ(RenderInAChild([&] { return RenderFountains(Host::Steady, steady); }, "0.0166667"), 0)
+        << folder_.Read("Ogre.log");
     const testing_support::RgbPicture expected = testing_support::ReadPicture(steady);
     ASSERT_FALSE(expected.Empty());
     EXPECT_GT(LitPixels(expected), 500) << "no sparks to compare";
@@ -90,11 +137,34 @@ TEST_F(FrameClockRuns, DrawTheSameSparksHoweverLongTheirFramesTakeAndWhateverThe
     for (auto [host, name] : {std::pair{Host::Steady, "steady again"}, {Host::SlowEveryFourthFrame, "slow frames"},
                               {Host::DrawsFromRand, "a host drawing from rand"}}) {
         const std::string again = (folder_.Path() / "again.png").string();
-        ASSERT_EQ(RenderFountainsInAChild(host, again, "0.0166667"), 0) << name << "\n" << folder_.Read("Ogre.log");
+        ASSERT_EQ(RenderInAChild([&, host = host] { return RenderFountains(host, again); }, "0.0166667"), 0)
+            << name << "\n" << folder_.Read("Ogre.log");
         const testing_support::RgbPicture actual = testing_support::ReadPicture(again);
         ASSERT_EQ(actual.width, expected.width) << name;
         ASSERT_EQ(actual.height, expected.height) << name;
         EXPECT_EQ(DifferingPixels(actual, expected), 0) << name;
+    }
+}
+
+// The engine updates particle systems in an order of its own that changes from run to run; each must
+// still emit the same sparks.
+TEST_F(FrameClockRuns, DrawTheSameSparksFromSeveralSystemsMadeDuringTheRun) {
+    const std::string first = (folder_.Path() / "first.png").string();
+    ASSERT_EQ(RenderInAChild([&] { return RenderBursts({0, 1, 2}, first); }, "0.0166667"), 0)
+        << folder_.Read("Ogre.log");
+    const testing_support::RgbPicture expected = testing_support::ReadPicture(first);
+    ASSERT_FALSE(expected.Empty());
+    EXPECT_GT(LitPixels(expected), 500) << "no sparks to compare";
+
+    for (const std::array<int, 3>& freeOrder : {std::array{2, 1, 0}, std::array{1, 2, 0}, std::array{2, 0, 1}}) {
+        const std::string again = (folder_.Path() / "again.png").string();
+        ASSERT_EQ(RenderInAChild([&] { return RenderBursts(freeOrder, again); }, "0.0166667"), 0)
+            << folder_.Read("Ogre.log");
+        const testing_support::RgbPicture actual = testing_support::ReadPicture(again);
+        ASSERT_EQ(actual.width, expected.width);
+        ASSERT_EQ(actual.height, expected.height);
+        EXPECT_EQ(DifferingPixels(actual, expected), 0)
+            << "blocks freed in the order " << freeOrder[0] << freeOrder[1] << freeOrder[2];
     }
 }
 
