@@ -4,6 +4,7 @@
 // QUILLON_UPDATE_REFERENCES=1 rewrites the references from the C pictures (picture_comparison.h).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -41,6 +42,7 @@ std::vector<Example> Examples() {
 // (particles, the statistics panel) steps by the same time a frame. What little differs between runs,
 // and between the languages, is the grain of the software renderer.
 constexpr const char* kFrameTime = "0.0166667";  // the examples' step, 1/60 s
+constexpr const char* kSanitizerTracerCrash = "LeakSanitizer has encountered a fatal error";
 constexpr testing_support::PictureThresholds kLikeItsReference{0.95, 0.8};
 constexpr testing_support::PictureThresholds kLikeItsTwin{0.98, 0.9};
 
@@ -51,10 +53,19 @@ fs::path Reference(const Example& example) {
 class ExamplePicture : public ::testing::TestWithParam<Example> {
 protected:
     // Runs the command line in the working folder, its output kept in `log`; its exit status.
+    //
+    // LeakSanitizer's own tracer now and then crashes while it stops a program's threads at exit
+    // ("LeakSanitizer has encountered a fatal error", a known fault of the sanitizer, seen here once in
+    // some 800 sanitized runs of the engine): that run, and only that kind of failure, is run once more.
+    // A leak report, or any other failure, fails the test.
     int Run(const std::string& command, const std::string& log) {
         const std::string line = "cd '" + folder_.Path().string() +
                                  "' && QUILLON_NO_CONFIG_DIALOG=1 QUILLON_FRAME_TIME=" + kFrameTime + " " + command +
                                  " > '" + (folder_.Path() / log).string() + "' 2>&1";
+        const int status = std::system(line.c_str());
+        if (status == 0 || folder_.Read(log).find(kSanitizerTracerCrash) == std::string::npos) return status;
+        std::printf("LeakSanitizer's tracer crashed at the end of the run; running it again:\n%s\n",
+                    folder_.Read(log).c_str());
         return std::system(line.c_str());
     }
 
