@@ -63,9 +63,10 @@ protected:
                                  "' && QUILLON_NO_CONFIG_DIALOG=1 QUILLON_FRAME_TIME=" + kFrameTime + " " + command +
                                  " > '" + (folder_.Path() / log).string() + "' 2>&1";
         const int status = std::system(line.c_str());
-        if (status == 0 || folder_.Read(log).find(kSanitizerTracerCrash) == std::string::npos) return status;
-        std::printf("LeakSanitizer's tracer crashed at the end of the run; running it again:\n%s\n",
-                    folder_.Read(log).c_str());
+        if (status == 0) return status;
+        const std::string output = folder_.Read(log);
+        if (output.find(kSanitizerTracerCrash) == std::string::npos) return status;
+        std::printf("LeakSanitizer's tracer crashed at the end of the run; running it again:\n%s\n", output.c_str());
         return std::system(line.c_str());
     }
 
