@@ -55,6 +55,9 @@ float Angle(const char* function, OdeHandle body, dReal EulerAngles::*angle) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeBodyCreate(OdeHandle world) {
     return GuardedOr(__func__, OdeHandle{0}, [&] { return Registered(dBodyCreate(WorldOf(world)), kBody); });
 }
@@ -238,3 +241,5 @@ void odeBodySetGravityMode(OdeHandle body, int32_t mode) {
 int32_t odeBodyGetGravityMode(OdeHandle body) {
     return GuardedOr(__func__, 0, [&] { return dBodyGetGravityMode(BodyOf(body)) != 0 ? 1 : 0; });
 }
+
+}  // namespace exported

@@ -133,6 +133,9 @@ void CollideWithin(dSpaceID space, Pass& pass) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void odeSpaceCollide(OdeHandle space, OdeHandle world, OdeHandle jointGroup) {
     Guarded(__func__, [&] {
         Pass pass{Optional<dWorldID>(world), Optional<dJointGroupID>(jointGroup)};
@@ -161,3 +164,5 @@ void odeSetInternalContactSurfaceMode(int32_t mode) {
     Contacts().surfaceSource = mode == 0 ? SurfaceSource::kGlobalOnly : SurfaceSource::kGeomFirst;
 }
 int32_t odeGetInternalContactSurfaceMode() { return static_cast<int32_t>(Contacts().surfaceSource); }
+
+}  // namespace exported

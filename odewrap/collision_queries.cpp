@@ -39,6 +39,9 @@ constexpr Set kSecond = &GeomRecord::asSecond;
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 int32_t odeGeom1CountCollisions(OdeHandle geom) { return Count(__func__, geom, kFirst); }
 OdeHandle odeGeom1CollisionGeom(OdeHandle geom, int32_t index) { return Other(__func__, geom, kFirst, index); }
 float odeGeom1CollisionX(OdeHandle geom, int32_t index) { return Field(__func__, geom, kFirst, index, &CollisionRecord::x); }
@@ -57,3 +60,5 @@ float odeGeom2CollisionNX(OdeHandle geom, int32_t index) { return Field(__func__
 float odeGeom2CollisionNY(OdeHandle geom, int32_t index) { return Field(__func__, geom, kSecond, index, &CollisionRecord::ny); }
 float odeGeom2CollisionNZ(OdeHandle geom, int32_t index) { return Field(__func__, geom, kSecond, index, &CollisionRecord::nz); }
 float odeGeom2CollisionDepth(OdeHandle geom, int32_t index) { return Field(__func__, geom, kSecond, index, &CollisionRecord::depth); }
+
+}  // namespace exported

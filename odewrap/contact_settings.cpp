@@ -85,6 +85,9 @@ void SetDirection(float (&direction)[3], float x, float y, float z) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void odeContactSetMaxContacts(int32_t count) { Contacts().maxContacts = std::clamp(count, 1, kMostContactsPerPair); }
 int32_t odeContactGetMaxContacts() { return Contacts().maxContacts; }
 void odeContactSetMode(int32_t mode) { Global().mode = mode; }
@@ -148,3 +151,5 @@ float odeGeomContactGetSlip2(OdeHandle geom) { return GetOwn(__func__, geom, &Su
 void odeGeomContactSetDefaults(OdeHandle geom) {
     Guarded(__func__, [&] { RecordOf(GeomOf(geom)).ownSurface.reset(); });
 }
+
+}  // namespace exported

@@ -36,6 +36,9 @@ unsigned long WithLowBits(int32_t bits) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void odeGeomDestroy(OdeHandle geom) {
     Guarded(__func__, [&] { DestroyGeom(GeomOf(geom)); });
 }
@@ -142,3 +145,5 @@ void odeGeomDisable(OdeHandle geom) {
 int32_t odeGeomIsEnabled(OdeHandle geom) {
     return GuardedOr(__func__, 0, [&] { return dGeomIsEnabled(GeomOf(geom)) != 0 ? 1 : 0; });
 }
+
+}  // namespace exported

@@ -91,6 +91,9 @@ void WriteFeedback(const char* function, OdeHandle joint, dVector3 dJointFeedbac
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeJointCreateBall(OdeHandle world, OdeHandle jointGroup) { return Create(__func__, &dJointCreateBall, world, jointGroup); }
 OdeHandle odeJointCreateHinge(OdeHandle world, OdeHandle jointGroup) { return Create(__func__, &dJointCreateHinge, world, jointGroup); }
 OdeHandle odeJointCreateSlider(OdeHandle world, OdeHandle jointGroup) { return Create(__func__, &dJointCreateSlider, world, jointGroup); }
@@ -268,3 +271,5 @@ void odeJointAddAMotorTorques(OdeHandle joint, float torque1, float torque2, flo
         dJointAddAMotorTorques(AttachedJointOf(joint), torque1, torque2, torque3);
     });
 }
+
+}  // namespace exported

@@ -7,6 +7,9 @@
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void odeCloseODE() {
     Door().Guarded(__func__, [] {
         StartOde();
@@ -18,3 +21,5 @@ const char* odeGetVersion() { return dODE_VERSION; }
 int32_t odeWrapVersion() { return QUILLON_VERSION_NUMBER; }
 const char* LastError() { return Door().LastError(); }
 void ClearError() { Door().ClearError(); }
+
+}  // namespace exported

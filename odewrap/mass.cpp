@@ -6,6 +6,9 @@
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeMassCreate() {
     return GuardedOr(__func__, OdeHandle{0}, [] {
         auto* mass = new dMass;
@@ -107,3 +110,5 @@ void odeMassCenter(OdeHandle mass) {
         SetVectorResult(record->c[0], record->c[1], record->c[2], record->mass);
     });
 }
+
+}  // namespace exported

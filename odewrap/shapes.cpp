@@ -25,6 +25,9 @@ float PointDepth(const char* function, PointDepthQuery depth, OdeHandle geom, fl
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeCreateSphere(OdeHandle space, float radius) {
     return GuardedOr(__func__, OdeHandle{0}, [&] {
         RequireFinite("the radius", {radius});
@@ -184,3 +187,5 @@ void odeGeomTransformSetInfo(OdeHandle transform, int32_t mode) {
 int32_t odeGeomTransformGetInfo(OdeHandle transform) {
     return GuardedOr(__func__, 0, [&] { return dGeomTransformGetInfo(GeomOf(transform)); });
 }
+
+}  // namespace exported

@@ -28,6 +28,9 @@ void AddToSpace(dSpaceID space, dGeomID geom) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeSimpleSpaceCreate(OdeHandle parentSpace) {
     return GuardedOr(__func__, OdeHandle{0}, [&] { return Adopted(dSimpleSpaceCreate(Optional<dSpaceID>(parentSpace))); });
 }
@@ -87,3 +90,5 @@ OdeHandle odeSpaceGetGeom(OdeHandle space, int32_t index) {
         return HandleOf(dSpaceGetGeom(holder, index));
     });
 }
+
+}  // namespace exported

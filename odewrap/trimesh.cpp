@@ -97,6 +97,9 @@ void DestroyMeshData(OdeHandle data) {
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeGeomTriMeshDataCreate() {
     return GuardedOr(__func__, OdeHandle{0}, [] {
         auto data = std::make_shared<TriMeshData>();
@@ -135,3 +138,5 @@ OdeHandle odeCreateTriMesh(OdeHandle space, OdeHandle data) {
         return handle;
     });
 }
+
+}  // namespace exported

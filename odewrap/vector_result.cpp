@@ -23,7 +23,12 @@ void SetQuaternionResult(const dReal* wxyz) { SetVectorResult(wxyz[1], wxyz[2], 
 
 }  // namespace odewrap
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 float odeVectorW() { return odewrap::result.w; }
 float odeVectorX() { return odewrap::result.x; }
 float odeVectorY() { return odewrap::result.y; }
 float odeVectorZ() { return odewrap::result.z; }
+
+}  // namespace exported

@@ -6,6 +6,9 @@
 
 using namespace odewrap;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 OdeHandle odeWorldCreate() {
     return GuardedOr(__func__, OdeHandle{0}, [] {
         const dWorldID world = dWorldCreate();
@@ -128,3 +131,5 @@ void odeWorldSetContactSurfaceLayer(OdeHandle world, float depth) {
 float odeWorldGetContactSurfaceLayer(OdeHandle world) {
     return GuardedOr(__func__, 0.0f, [&] { return Real(dWorldGetContactSurfaceLayer(WorldOf(world))); });
 }
+
+}  // namespace exported

@@ -18,6 +18,9 @@ using exports::GiveOut;
 using exports::Guarded;
 using exports::ParticleSystemOf;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 EngineHandle CreateParticleSystem(const char* name, const char* templateName) {
     return Guarded(__func__, [=] { return GiveOut(&content::CreateParticleSystem(name, templateName)); });
 }
@@ -73,3 +76,5 @@ void ApplyCompositor(const char* compositorName) {
 void EnableCompositor(const char* compositorName, int32_t enabled) {
     Guarded(__func__, [=] { content::EnableCompositor(compositorName, enabled != 0); });
 }
+
+}  // namespace exported

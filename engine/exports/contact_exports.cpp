@@ -12,6 +12,9 @@ using exports::GiveOut;
 using exports::Guarded;
 using exports::MaterialOf;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 EngineHandle CreateMaterial(void) {
     return Guarded(__func__, [] { return GiveOut(&physics::CreateMaterial(physics::RequireWorld())); });
 }
@@ -82,3 +85,5 @@ EngineHandle CollisionBody(EngineHandle contact, int32_t which) {
         return exports::HandleOfLive(which != 0 ? record.body1 : record.body0);
     });
 }
+
+}  // namespace exported

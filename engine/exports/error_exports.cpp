@@ -2,6 +2,9 @@
 #include "engine/exports/door.h"
 #include "quillon.h"
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 const char* LastError(void) {
     return exports::Door().LastError();
 }
@@ -9,3 +12,5 @@ const char* LastError(void) {
 void ClearError(void) {
     exports::Door().ClearError();
 }
+
+}  // namespace exported

@@ -8,6 +8,9 @@
 using exports::GeometryOf;
 using exports::Guarded;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 EngineHandle BuildGeo(const char* meshName, EngineHandle node) {
     return Guarded(__func__, [=] {
         return exports::GiveOut(&content::BuildGeometryRecord(meshName, exports::NodeOf(node)));
@@ -46,3 +49,5 @@ float VertexY(void) {
 float VertexZ(void) {
     return content::VertexResult().z;
 }
+
+}  // namespace exported

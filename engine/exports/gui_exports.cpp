@@ -33,6 +33,9 @@ gui::Placement PlacementOf(float x, float y, float width, float height) {
 
 }  // namespace
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 int32_t InitGui(EngineHandle camera) {
     return Guarded(__func__, [=] { return gui::StartGui(exports::CameraOrNone(camera)); });
 }
@@ -91,3 +94,5 @@ void ClearEvents(void) {
         queue.Clear();
     });
 }
+
+}  // namespace exported

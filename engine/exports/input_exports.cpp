@@ -5,6 +5,9 @@
 
 using exports::Guarded;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void CaptureInput(void) {
     Guarded(__func__, [] { core::RequireUnbufferedInput().Capture(); });
 }
@@ -24,3 +27,5 @@ int32_t MouseRelX(void) {
 int32_t MouseRelY(void) {
     return Guarded(__func__, [] { return core::RequireUnbufferedInput().MouseRelY(); });
 }
+
+}  // namespace exported

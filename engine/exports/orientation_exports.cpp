@@ -21,6 +21,9 @@ using exports::RotationAt;
 
 // ---- Cameras ----
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void DestroyCamera(EngineHandle camera) {
     Guarded(__func__, [=] { core::DestroyCamera(CameraOf(camera)); });
 }
@@ -197,3 +200,5 @@ float TFormY(void) {
 float TFormZ(void) {
     return core::LastTransform().z;
 }
+
+}  // namespace exported

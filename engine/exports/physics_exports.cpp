@@ -31,6 +31,9 @@ const float* InertiaAt(const float* inertia) {
 
 }  // namespace
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 int32_t InitPhysics(EngineHandle camera) {
     return Guarded(__func__, [=] { return physics::InitPhysics(exports::CameraOrNone(camera)); });
 }
@@ -165,3 +168,5 @@ float GetAngularY(EngineHandle body) {
 float GetAngularZ(EngineHandle body) {
     return Guarded(__func__, [=] { return physics::AngularDamping(BodyOf(body)).z; });
 }
+
+}  // namespace exported

@@ -10,6 +10,9 @@
 using exports::FiniteVector;
 using exports::Guarded;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 int32_t CameraPick(EngineHandle camera, float screenX, float screenY) {
     return Guarded(__func__, [=] {
         Ogre::Camera& eye = exports::CameraOf(camera);
@@ -44,3 +47,5 @@ float PickedY(void) {
 float PickedZ(void) {
     return Guarded(__func__, [] { return physics::LastPick().point.z; });
 }
+
+}  // namespace exported

@@ -21,6 +21,9 @@ using exports::LightOf;
 using exports::NodeOf;
 using exports::RequireFinite;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void ClearScene(void) {
     Guarded(__func__, [] { core::ClearCurrentScene(); });
 }
@@ -110,3 +113,5 @@ void LightSpecular(EngineHandle light, float red, float green, float blue) {
         core::SetLightSpecular(target, red, green, blue);
     });
 }
+
+}  // namespace exported

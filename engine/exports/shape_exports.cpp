@@ -9,6 +9,9 @@
 using exports::GiveOut;
 using exports::Guarded;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 EngineHandle CollisionCube(float sizeX, float sizeY, float sizeZ) {
     return Guarded(__func__, [=] {
         exports::RequireFinite("size", {sizeX, sizeY, sizeZ});
@@ -34,3 +37,5 @@ EngineHandle CollisionStatic(EngineHandle node, int32_t optimise) {
         return GiveOut(&physics::CollisionStatic(physics::RequireWorld(), exports::NodeOf(node), optimise != 0));
     });
 }
+
+}  // namespace exported

@@ -13,6 +13,9 @@ using exports::GiveOut;
 using exports::Guarded;
 using exports::GuardedOr;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 int32_t InitOgre(void) {
     return GuardedOr(__func__, -1, [] { return core::StartEngine(); });
 }
@@ -64,3 +67,5 @@ void SetShadowType(int32_t shadowType) {
 int32_t SaveScreenshot(const char* fileName) {
     return Guarded(__func__, [=] { return core::SaveScreenshot(fileName); });
 }
+
+}  // namespace exported

@@ -6,6 +6,9 @@
 
 using exports::Guarded;
 
+// The library's own functions; the exported names are the recorded wrappers around them.
+namespace exported {
+
 void InitAvi(void) {
     Guarded(__func__, [] { video::Grabber().Init(); });
 }
@@ -36,3 +39,5 @@ int32_t AviWidth(void) {
 int32_t AviHeight(void) {
     return video::Grabber().Height();
 }
+
+}  // namespace exported

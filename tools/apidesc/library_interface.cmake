@@ -3,7 +3,8 @@
 # file lib<target>.so.<major>.<minor>.<patch>, with the development link lib<target>.so beside it; and a
 # linker version script written from its exports in the API description (quillon-api.json), which
 # publishes them and the table of decorated names under the library's version node and keeps every
-# other symbol inside the library. Call it where the target is created.
+# other symbol inside the library; and its exported functions as the recorder's wrappers around the
+# library's own (namespace `exported`), written from the same description. Call it where the target is created.
 function(quillon_library_interface target)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
     set(generator ${PROJECT_SOURCE_DIR}/tools/apidesc/version_script.py)
@@ -12,7 +13,14 @@ function(quillon_library_interface target)
                 --output ${script}
         DEPENDS ${generator} ${QUILLON_API_DESCRIPTION}
         COMMENT "Writing the version script of lib${target}.so")
-    target_sources(${target} PRIVATE ${script})
+    set(wrappers ${CMAKE_CURRENT_BINARY_DIR}/${target}_recorded_exports.cpp)
+    set(recorder ${PROJECT_SOURCE_DIR}/tools/apidesc/recorded_exports.py)
+    add_custom_command(OUTPUT ${wrappers}
+        COMMAND ${QUILLON_PYTHON} ${recorder} --description ${QUILLON_API_DESCRIPTION} --wrappers ${target} ${wrappers}
+        DEPENDS ${recorder} ${QUILLON_API_DESCRIPTION}
+        COMMENT "Writing the recorded exports of lib${target}.so")
+    target_sources(${target} PRIVATE ${script} ${wrappers})
+    target_link_libraries(${target} PRIVATE QuillonRecorder)
     add_dependencies(${target} quillon_api_description)
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} LINK_DEPENDS ${script})

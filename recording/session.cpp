@@ -1,0 +1,236 @@
+// The session: the recording file, the call depth, and the records fed to a replay.
+#include "recording/session.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "recording/byte_stream.h"
+#include "recording/interface_digest.h"
+#include "recording/recording_error.h"
+#include "platform/version.h"
+
+namespace recording {
+
+namespace detail {
+Mode currentMode = Mode::Off;
+}
+
+namespace {
+
+struct Session {
+    std::recursive_mutex mutex;
+    int file = -1;
+    std::string path;
+    std::string callError;
+    std::deque<std::pair<RecordKind, std::string>> fed;
+    std::string divergence;
+    std::vector<StateDigester> digesters;
+    std::uint32_t frame = 0;
+};
+
+// Never destroyed: a host's exit handlers may still call the libraries after static objects die.
+Session& TheSession() {
+    static Session& session = *new Session();
+    return session;
+}
+
+const char* KindName(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Call: return "a call";
+        case RecordKind::FrameStep: return "a frame step";
+        case RecordKind::Input: return "an input capture";
+        case RecordKind::Pointer: return "a pointer position";
+        case RecordKind::File: return "a file";
+        case RecordKind::FrameState: return "a frame's state";
+    }
+    return "an unknown record";
+}
+
+void StopRecording(Session& session, const std::string& why) {
+    std::fprintf(stderr, "Quillon: recording into \"%s\" stopped: %s\n", session.path.c_str(), why.c_str());
+    if (session.file >= 0) ::close(session.file);
+    session.file = -1;
+    detail::currentMode = Mode::Off;
+}
+
+void WriteThrough(Session& session, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t count = ::write(session.file, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            StopRecording(session, std::strerror(errno));
+            return;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+std::string HeaderBytes() {
+    ByteWriter header;
+    header.Raw(std::string_view(kMagic, sizeof kMagic));
+    header.U32(kFormatVersion).U32(QUILLON_VERSION_NUMBER).U64(kInterfaceDigest);
+    return header.Written();
+}
+
+// Starts recording when the environment asks for it, as the first library of ours loads.
+void StartFromEnvironment() {
+    const char* path = std::getenv(kRecordVariable);
+    if (path == nullptr || *path == '\0') return;
+    Session& session = TheSession();
+    session.path = path;
+    session.file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (session.file < 0) {
+        std::fprintf(stderr, "Quillon: cannot record into \"%s\" (%s=%s): %s\n", path, kRecordVariable, path,
+                     std::strerror(errno));
+        return;
+    }
+    detail::currentMode = Mode::Recording;
+    WriteThrough(session, HeaderBytes());
+}
+
+[[maybe_unused]] const bool kStarted = (StartFromEnvironment(), true);
+
+}  // namespace
+
+void Write(RecordKind kind, const std::string& payload) {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    if (!IsRecording()) return;
+    ByteWriter record;
+    record.U8(static_cast<std::uint8_t>(kind)).U32(static_cast<std::uint32_t>(payload.size()));
+    WriteThrough(session, record.Written() + payload);
+}
+
+void NoteError(const std::string& text) {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    session.callError = text;
+}
+
+std::string TakeCallError() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    return std::exchange(session.callError, std::string());
+}
+
+void NoteFileRead(const char* path) {
+    if (path == nullptr) return;
+    ByteWriter record;
+    record.Text(path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        record.U64(kAbsent).U64(0);
+    } else {
+        Digest digest;
+        std::uint64_t size = 0;
+        char buffer[1 << 16];
+        while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+            auto count = static_cast<std::size_t>(file.gcount());
+            digest.Add(buffer, count);
+            size += count;
+        }
+        record.U64(size).U64(digest.Value());
+    }
+    Write(RecordKind::File, record.Written());
+}
+
+void StartReplay() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    if (session.file >= 0) ::close(session.file);
+    session.file = -1;
+    detail::currentMode = Mode::Replaying;
+}
+
+void Feed(RecordKind kind, std::string payload) {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    session.fed.emplace_back(kind, std::move(payload));
+}
+
+std::string Take(RecordKind kind) {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    if (session.fed.empty() || session.fed.front().first != kind) {
+        std::string found = session.fed.empty() ? "nothing more before the call" : KindName(session.fed.front().first);
+        std::string text = std::string("the engine asked for ") + KindName(kind) + " where the recording has " + found;
+        if (session.divergence.empty()) session.divergence = text;
+        throw RecordingError(text);
+    }
+    std::string payload = std::move(session.fed.front().second);
+    session.fed.pop_front();
+    return payload;
+}
+
+std::string TakeDivergence() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    return std::exchange(session.divergence, std::string());
+}
+
+std::size_t FedLeft() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    return session.fed.size();
+}
+
+void ClearFed() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    session.fed.clear();
+}
+
+void AddStateDigester(StateDigester digester) {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    session.digesters.push_back(digester);
+}
+
+void FrameEnded() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    if (!IsActive()) return;
+    ++session.frame;
+    Digest digest;
+    for (StateDigester digester : session.digesters) digester(digest);
+    if (IsRecording()) {
+        Write(RecordKind::FrameState, ByteWriter().U32(session.frame).U64(digest.Value()).Written());
+        return;
+    }
+    ByteReader recorded(Take(RecordKind::FrameState));
+    std::uint32_t frame = recorded.U32("the frame number");
+    std::uint64_t expected = recorded.U64("the state digest");
+    if (expected != digest.Value() && session.divergence.empty()) {
+        session.divergence = "the state after frame " + std::to_string(frame) + " differs: digest " +
+                             DigestText(digest.Value()) + ", recorded " + DigestText(expected);
+    }
+}
+
+float FrameStep(float measured) {
+    if (IsRecording()) {
+        Write(RecordKind::FrameStep, ByteWriter().Float(measured).Written());
+        return measured;
+    }
+    if (!IsReplaying()) return measured;
+    ByteReader recorded(Take(RecordKind::FrameStep));
+    return recorded.Float("the frame step");
+}
+
+std::string DigestText(std::uint64_t digest) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+}  // namespace recording

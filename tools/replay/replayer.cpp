@@ -1,0 +1,173 @@
+#include "tools/replay/replayer.h"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+
+#include "recording/call_record.h"
+#include "recording/byte_stream.h"
+#include "recording/digest.h"
+#include "recording/interface_digest.h"
+#include "recording/recording_error.h"
+#include "recording/recording_reader.h"
+#include "recording/session.h"
+#include "platform/version.h"
+#include "tools/replay/replay_table.h"
+#include "tools/replay/value_text.h"
+
+namespace replay {
+
+namespace {
+
+constexpr std::array<const char*, recording::kLibraryCount> kSonames = {"libQuillon.so.1", "libQuillon2.so.1",
+                                                                        "libOdeWrap.so.1"};
+
+std::string VersionText(std::uint32_t number) {
+    return std::to_string(number / 10000) + "." + std::to_string(number / 100 % 100) + "." + std::to_string(number % 100);
+}
+
+// Refuses a recording that another interface wrote: its calls would mean other things here.
+void CheckHeader(const recording::Header& header) {
+    if (header.libraryVersion / 10000 != QUILLON_VERSION_MAJOR || header.interfaceDigest != recording::kInterfaceDigest) {
+        throw recording::RecordingError(
+            "the recording was made with Quillon " + VersionText(header.libraryVersion) + " (interface " +
+            recording::DigestText(header.interfaceDigest) + "); this is Quillon " +
+            VersionText(QUILLON_VERSION_NUMBER) + " (interface " + recording::DigestText(recording::kInterfaceDigest) +
+            "): replay it with the version that recorded it");
+    }
+}
+
+// A file the recorded call read must be here, as it was.
+void CheckFile(const std::string& payload) {
+    recording::ByteReader reader(payload);
+    std::string path;
+    reader.Text("the file's path", path);
+    std::uint64_t size = reader.U64("the file's size");
+    std::uint64_t digest = reader.U64("the file's digest");
+    reader.ExpectEnd("a file record");
+    std::ifstream file(path, std::ios::binary);
+    if (size == recording::kAbsent) return;  // it was missing then too; the call's result says the rest
+    if (!file) throw recording::RecordingError("the recording needs the file \"" + path + "\", which is missing here");
+    recording::Digest here;
+    std::uint64_t hereSize = 0;
+    char buffer[1 << 16];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        here.Add(buffer, static_cast<std::size_t>(file.gcount()));
+        hereSize += static_cast<std::uint64_t>(file.gcount());
+    }
+    if (hereSize != size || here.Value() != digest) {
+        throw recording::RecordingError("the file \"" + path + "\" differs from the one recorded (" + std::to_string(hereSize) +
+                                        " bytes here, " + std::to_string(size) + " then)");
+    }
+}
+
+class Libraries {
+public:
+    // The export `name` of `library`, with its entry in the replay table; loads the library on first use.
+    std::pair<void*, const ReplayFunction*> Find(recording::Library library, const std::string& name) {
+        auto index = static_cast<std::size_t>(library);
+        if (handles_[index] == nullptr) {
+            handles_[index] = dlopen(kSonames[index], RTLD_NOW | RTLD_LOCAL);
+            if (handles_[index] == nullptr) throw recording::RecordingError(std::string("cannot load ") + kSonames[index] + ": " + dlerror());
+            for (std::size_t i = 0; i < kLibraryFunctions[index].count; ++i) {
+                tables_[index][kLibraryFunctions[index].functions[i].name] = &kLibraryFunctions[index].functions[i];
+            }
+        }
+        auto entry = tables_[index].find(name);
+        if (entry == tables_[index].end()) {
+            throw recording::RecordingError(std::string("the recording calls \"") + name + "\", which " +
+                                            recording::LibraryName(library) + " does not have");
+        }
+        void* address = dlsym(handles_[index], name.c_str());
+        if (address == nullptr) throw recording::RecordingError(std::string(kSonames[index]) + " does not export " + name);
+        return {address, entry->second};
+    }
+
+    bool Loaded(recording::Library library) const { return handles_[static_cast<std::size_t>(library)] != nullptr; }
+
+private:
+    std::array<void*, recording::kLibraryCount> handles_{};
+    std::array<std::map<std::string, const ReplayFunction*>, recording::kLibraryCount> tables_;
+};
+
+std::string CallText(std::uint64_t number, const recording::CallFields& call, const ReplayFunction& function) {
+    return "call " + std::to_string(number) + ": " + call.function + "(" +
+           ArgumentsText(function.parameters, call.arguments) + ")";
+}
+
+}  // namespace
+
+ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
+    Libraries libraries;
+    std::uint64_t calls = 0;
+    std::uint64_t frames = 0;
+    try {
+        recording::RecordingReader reader = recording::RecordingReader::FromFile(options.recording);
+        CheckHeader(reader.FileHeader());
+        recording::StartReplay();
+        recording::Record record;
+        while (reader.Next(record)) {
+            if (record.kind == recording::RecordKind::File) {
+                CheckFile(record.payload);
+                continue;
+            }
+            if (record.kind != recording::RecordKind::Call) {
+                recording::Feed(record.kind, record.payload);
+                continue;
+            }
+            recording::CallFields call = recording::DecodeCall(record.payload);
+            ++calls;
+            auto [address, function] = libraries.Find(call.library, call.function);
+            ArgumentReader arguments(call.arguments);
+            recording::ByteWriter result;
+            recording::TakeCallError();
+            try {
+                function->invoke(address, arguments, result);
+            } catch (const recording::RecordingError& error) {
+                throw recording::RecordingError("call " + std::to_string(calls) + " (" + call.function +
+                                                ", record " + std::to_string(record.number) + "): " + error.what());
+            }
+            std::string error = recording::TakeCallError();
+            std::string divergence = recording::TakeDivergence();
+            if (divergence.empty() && recording::FedLeft() != 0) {
+                divergence = "the call asked the engine for less than it did when recorded";
+            }
+            recording::ClearFed();
+            if (!divergence.empty() || result.Written() != call.result || error != call.error) {
+                report << "The replay diverges at " << CallText(calls, call, *function) << "\n";
+                if (!divergence.empty()) report << "  " << divergence << "\n";
+                report << "  answered " << ResultText(function->result, result.Written()) << ", recorded "
+                       << ResultText(function->result, call.result) << "\n";
+                if (error != call.error) {
+                    report << "  error \"" << error << "\", recorded \"" << call.error << "\"\n";
+                }
+                return ReplayOutcome::Diverged;
+            }
+            if (call.library == recording::Library::Quillon && call.function == "Render3D") ++frames;
+            if ((options.untilCall && calls >= *options.untilCall) ||
+                (options.untilFunction && call.function == *options.untilFunction) ||
+                (options.frames && frames >= *options.frames)) {
+                break;
+            }
+        }
+        if (!options.screenshot.empty()) {
+            if (!libraries.Loaded(recording::Library::Quillon)) {
+                throw recording::RecordingError("the recording draws nothing, so there is no screenshot to take");
+            }
+            auto* save = reinterpret_cast<int32_t (*)(const char*)>(libraries.Find(recording::Library::Quillon, "SaveScreenshot").first);
+            if (save(options.screenshot.c_str()) != 1) {
+                throw recording::RecordingError("cannot save the screenshot \"" + options.screenshot + "\"");
+            }
+        }
+    } catch (const recording::RecordingError& error) {
+        report << "quillon-replay: " << error.what() << "\n";
+        return ReplayOutcome::Refused;
+    }
+    report << "Replayed " << calls << " calls and " << frames << " frames of \"" << options.recording
+           << "\": every result as recorded.\n";
+    return ReplayOutcome::Same;
+}
+
+}  // namespace replay
