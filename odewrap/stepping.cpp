@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "odewrap/handles.h"
+#include "recording/session.h"
 
 namespace odewrap {
 
@@ -73,6 +74,8 @@ void StepWorld(dWorldID world, float stepSize, StepFunction step) {
         Use(world, dThreadingAllocateSelfThreadedImplementation());
         throw;
     }
+    // A recording checks the bodies after every step, as after every rendered frame.
+    recording::FrameEnded();
 }
 
 }  // namespace odewrap

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 #include "recording/byte_stream.h"
 #include "recording/interface_digest.h"
@@ -34,7 +34,7 @@ struct Session {
     std::string callError;
     std::deque<std::pair<RecordKind, std::string>> fed;
     std::string divergence;
-    std::vector<StateDigester> digesters;
+    std::map<StatePart, StateDigester> digesters;
     std::uint32_t frame = 0;
 };
 
@@ -191,10 +191,10 @@ void ClearFed() {
     session.fed.clear();
 }
 
-void AddStateDigester(StateDigester digester) {
+void AddStateDigester(StatePart part, StateDigester digester) {
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
-    session.digesters.push_back(digester);
+    session.digesters[part] = digester;
 }
 
 void FrameEnded() {
@@ -203,7 +203,7 @@ void FrameEnded() {
     if (!IsActive()) return;
     ++session.frame;
     Digest digest;
-    for (StateDigester digester : session.digesters) digester(digest);
+    for (const auto& [part, digester] : session.digesters) digester(digest);
     if (IsRecording()) {
         Write(RecordKind::FrameState, ByteWriter().U32(session.frame).U64(digest.Value()).Written());
         return;

@@ -65,8 +65,11 @@ RECORDING_API void ClearFed();
 // ---- Frames --------------------------------------------------------------------------------------
 
 // Adds what a library holds to the frame's state digest (nodes' world transforms, bodies' motion).
+// The parts go in in this order whenever their libraries were loaded, so that a replay that loads
+// them in another order digests the same.
+enum class StatePart : std::uint8_t { Scenes, PhysicsWorlds, OdeBodies };
 using StateDigester = void (*)(Digest& digest);
-RECORDING_API void AddStateDigester(StateDigester digester);
+RECORDING_API void AddStateDigester(StatePart part, StateDigester digester);
 
 // Ends a frame: records the digest of every library's state, or compares it with the recorded one.
 RECORDING_API void FrameEnded();

@@ -5,46 +5,63 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 
+#include <chrono>
+#include <optional>
+
 #include "engine/core/engine_state.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/repeatable_random.h"
 #include "engine/core/scene_reach.h"
 #include "engine/core/window_messages.h"
 #include "platform/runtime_error.h"
+#include "recording/session.h"
 
 namespace core {
 
 namespace {
 
+// The seconds since the previous frame by the real clock; 0 for the first.
+float MeasuredStep() {
+    using Clock = std::chrono::steady_clock;
+    static std::optional<Clock::time_point> previous;
+    const Clock::time_point now = Clock::now();
+    const float step = previous ? std::chrono::duration<float>(now - *previous).count() : 0.0f;
+    previous = now;
+    return step;
+}
+
 // The events of one frame. On the real clock the root times each of them itself; on a fixed clock
 // every one says that the fixed step has passed since the last frame, all of it by frame-started,
-// however long the frame really takes. The frame-time controller that moves particles and animated
+// however long the frame really takes. A recording writes each frame's step down, and a replay
+// gives the frame the recorded one. The frame-time controller that moves particles and animated
 // materials, and every frame listener, read their time from these events.
 class FrameEvents {
 public:
-    explicit FrameEvents(Ogre::Root& root) : root_(root), fixed_(FixedFrameTime() > 0) {
-        event_.timeSinceLastFrame = event_.timeSinceLastEvent = FixedFrameTime();
+    explicit FrameEvents(Ogre::Root& root) : root_(root), given_(FixedFrameTime() > 0 || recording::IsActive()) {
+        if (!given_) return;
+        const float step = FixedFrameTime() > 0 ? FixedFrameTime() : MeasuredStep();
+        event_.timeSinceLastFrame = event_.timeSinceLastEvent = recording::FrameStep(step);
     }
     // Particle systems switch the random draws to streams of their own as they update; what the host
     // makes between frames draws from the shared stream, not from whichever system happened to be last.
     ~FrameEvents() {
-        if (fixed_) State().repeatableRandom->DrawShared();
+        if (State().repeatableRandom != nullptr) State().repeatableRandom->DrawShared();
     }
     FrameEvents(const FrameEvents&) = delete;
     FrameEvents& operator=(const FrameEvents&) = delete;
 
     bool Started() {
-        if (!fixed_) return root_._fireFrameStarted();
+        if (!given_) return root_._fireFrameStarted();
         const bool goOn = root_._fireFrameStarted(event_);
         event_.timeSinceLastEvent = 0;
         return goOn;
     }
-    void UpdateRenderTargets() { fixed_ ? root_._updateAllRenderTargets(event_) : root_._updateAllRenderTargets(); }
-    bool Ended() { return fixed_ ? root_._fireFrameEnded(event_) : root_._fireFrameEnded(); }
+    void UpdateRenderTargets() { given_ ? root_._updateAllRenderTargets(event_) : root_._updateAllRenderTargets(); }
+    bool Ended() { return given_ ? root_._fireFrameEnded(event_) : root_._fireFrameEnded(); }
 
 private:
     Ogre::Root& root_;
-    const bool fixed_;
+    const bool given_;
     Ogre::FrameEvent event_;
 };
 
@@ -65,8 +82,9 @@ int RenderFrame() {
         throw;
     }
     events.UpdateRenderTargets();
-    if (!events.Ended()) return -1;
-    return 1;
+    const bool goOn = events.Ended();
+    recording::FrameEnded();
+    return goOn ? 1 : -1;
 }
 
 int DisplayWidth() {

@@ -14,6 +14,8 @@
 #include "engine/core/engine_state.h"
 #include "engine/core/particle_random_streams.h"
 #include "engine/core/repeatable_random.h"
+#include "engine/core/state_digest.h"
+#include "recording/session.h"
 
 namespace core {
 
@@ -34,22 +36,27 @@ float FiniteSecondsIn(const char* text) {
 }  // namespace
 
 void StartFrameClock() {
-    const char* value = std::getenv(kFrameTimeVariable);
-    if (value == nullptr || *value == 0) return;
-    const float step = FiniteSecondsIn(value);
-    if (step == 0) {
-        LogError("InitOgre", std::string(kFrameTimeVariable) + "=\"" + value +
-                                 "\" is not a number of seconds above 0 (such as 0.0166667): frames follow the real clock");
-        return;
-    }
     EngineState& state = State();
-    state.fixedFrameTime = step;
-    state.repeatableRandom = new RepeatableRandom();
-    Ogre::Math::SetRandomValueProvider(state.repeatableRandom);
-    GiveParticleSystemsRandomStreamsOfTheirOwn(*state.repeatableRandom);
-    // Whoever reads a log of a run that repeats itself should see why.
-    Ogre::LogManager::getSingleton().logMessage(std::string("Quillon: every frame advances by ") + value +
-                                                " s (" + kFrameTimeVariable + "), and random draws repeat");
+    const char* value = std::getenv(kFrameTimeVariable);
+    if (value != nullptr && *value != 0) {
+        state.fixedFrameTime = FiniteSecondsIn(value);
+        if (state.fixedFrameTime == 0) {
+            LogError("InitOgre", std::string(kFrameTimeVariable) + "=\"" + value +
+                                     "\" is not a number of seconds above 0 (such as 0.0166667): frames follow the real clock");
+        } else {
+            // Whoever reads a log of a run that repeats itself should see why.
+            Ogre::LogManager::getSingleton().logMessage(std::string("Quillon: every frame advances by ") + value +
+                                                        " s (" + kFrameTimeVariable + "), and random draws repeat");
+        }
+    }
+    // A recording replays the recorded steps, so its random draws must repeat on any clock.
+    if (state.fixedFrameTime == 0 && !recording::IsActive()) return;
+    if (state.repeatableRandom == nullptr) {
+        state.repeatableRandom = new RepeatableRandom();
+        Ogre::Math::SetRandomValueProvider(state.repeatableRandom);
+        GiveParticleSystemsRandomStreamsOfTheirOwn(*state.repeatableRandom);
+    }
+    if (recording::IsActive()) recording::AddStateDigester(recording::StatePart::Scenes, &DigestScenes);
 }
 
 float FixedFrameTime() {

@@ -9,6 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "recording/byte_stream.h"
+#include "recording/session.h"
 
 namespace core {
 
@@ -39,15 +43,68 @@ InputDevices::~InputDevices() {
 }
 
 void InputDevices::Capture() {
+    DeviceCapture capture = recording::IsReplaying()
+                                ? DecodeDeviceCapture(recording::Take(recording::RecordKind::Input))
+                                : ReadDevices();
+    if (recording::IsRecording()) recording::Write(recording::RecordKind::Input, EncodeDeviceCapture(capture));
+    Pass(capture);
+}
+
+DeviceCapture InputDevices::ReadDevices() {
     const OIS::MouseState& mouse = mouse_->getMouseState();
     mouse.width = static_cast<int>(window_.getWidth());
     mouse.height = static_cast<int>(window_.getHeight());
-    passedMotion_ = PendingMotion{};
+    reading_ = DeviceCapture{};
     keyboard_->capture();
     mouse_->capture();
+    keyboard_->copyKeyStates(reading_.keys.data());
+    reading_.buttons = mouse.buttons;
+    reading_.relX = mouse.X.rel;
+    reading_.relY = mouse.Y.rel;
+    return std::move(reading_);
+}
+
+void InputDevices::Note(DeviceEvent::Kind kind, int code, unsigned int text, const OIS::MouseState* state) {
+    DeviceEvent event{kind, code, text};
+    if (state != nullptr) {
+        event.relX = state->X.rel;
+        event.relY = state->Y.rel;
+        event.buttons = state->buttons;
+    }
+    reading_.events.push_back(event);
+}
+
+void InputDevices::Pass(const DeviceCapture& capture) {
+    passedMotion_ = PendingMotion{};
+    for (const DeviceEvent& event : capture.events) Pass(event);
     for (PendingMotion* sink : motionSinks_) {
-        sink->x += mouse.X.rel;
-        sink->y += mouse.Y.rel;
+        sink->x += capture.relX;
+        sink->y += capture.relY;
+    }
+    last_ = capture;
+}
+
+void InputDevices::Pass(const DeviceEvent& event) {
+    switch (event.kind) {
+        case DeviceEvent::Kind::KeyPressed:
+            Broadcast(KeyEvent(KeyEvent::Kind::Pressed, event.code, event.text));
+            break;
+        case DeviceEvent::Kind::KeyReleased:
+            Broadcast(KeyEvent(KeyEvent::Kind::Released, event.code, event.text));
+            Broadcast(KeyEvent(KeyEvent::Kind::Clicked, event.code, event.text));
+            break;
+        case DeviceEvent::Kind::MouseMoved:
+            PassMotionUpTo(event, event.buttons);
+            break;
+        case DeviceEvent::Kind::MousePressed:
+            PassMotionUpTo(event, event.buttons & ~(1 << event.code));
+            Broadcast(MouseEvent(MouseEvent::Kind::Pressed, ButtonIdentifier(event.code), 0, 0));
+            break;
+        case DeviceEvent::Kind::MouseReleased:
+            PassMotionUpTo(event, event.buttons | (1 << event.code));
+            Broadcast(MouseEvent(MouseEvent::Kind::Released, ButtonIdentifier(event.code), 0, 0));
+            Broadcast(MouseEvent(MouseEvent::Kind::Clicked, ButtonIdentifier(event.code), 0, 0));
+            break;
     }
 }
 
@@ -69,15 +126,24 @@ void InputDevices::RemoveEventSink(InputEventSink* sink) {
 
 PointerPosition InputDevices::SettledPointer() {
     Capture();
+    PointerPosition position;
+    if (recording::IsReplaying()) {
+        recording::ByteReader recorded(recording::Take(recording::RecordKind::Pointer));
+        position.x = recorded.I32("the pointer's x");
+        position.y = recorded.I32("the pointer's y");
+        return position;
+    }
     Display* display = nullptr;
     ::Window handle = 0;
     window_.getCustomAttribute("XDISPLAY", &display);
     window_.getCustomAttribute("WINDOW", &handle);
     ::Window root = 0, child = 0;
     int rootX = 0, rootY = 0;
-    PointerPosition position;
     unsigned int modifiers = 0;
     XQueryPointer(display, handle, &root, &child, &rootX, &rootY, &position.x, &position.y, &modifiers);
+    if (recording::IsRecording()) {
+        recording::Write(recording::RecordKind::Pointer, recording::ByteWriter().I32(position.x).I32(position.y).Written());
+    }
     return position;
 }
 
@@ -86,11 +152,11 @@ void InputDevices::Broadcast(const Event& event) {
     for (InputEventSink* sink : eventSinks_) sink->Receive(event);
 }
 
-void InputDevices::PassMotionUpTo(const OIS::MouseState& state, int heldButtons) {
-    int dx = state.X.rel - passedMotion_.x;
-    int dy = state.Y.rel - passedMotion_.y;
+void InputDevices::PassMotionUpTo(const DeviceEvent& event, int heldButtons) {
+    int dx = event.relX - passedMotion_.x;
+    int dy = event.relY - passedMotion_.y;
     if (dx == 0 && dy == 0) return;
-    passedMotion_ = PendingMotion{state.X.rel, state.Y.rel};
+    passedMotion_ = PendingMotion{event.relX, event.relY};
     auto kind = heldButtons != 0 ? MouseEvent::Kind::Dragged : MouseEvent::Kind::Moved;
     // Movement travels as a fraction of the window, as the engine's listeners have always had it.
     Broadcast(MouseEvent(kind, 0, static_cast<float>(dx) / static_cast<float>(window_.getWidth()),
@@ -98,31 +164,27 @@ void InputDevices::PassMotionUpTo(const OIS::MouseState& state, int heldButtons)
 }
 
 bool InputDevices::keyPressed(const OIS::KeyEvent& event) {
-    Broadcast(KeyEvent(KeyEvent::Kind::Pressed, event.key, event.text));
+    Note(DeviceEvent::Kind::KeyPressed, event.key, event.text, nullptr);
     return true;
 }
 
 bool InputDevices::keyReleased(const OIS::KeyEvent& event) {
-    Broadcast(KeyEvent(KeyEvent::Kind::Released, event.key, event.text));
-    Broadcast(KeyEvent(KeyEvent::Kind::Clicked, event.key, event.text));
+    Note(DeviceEvent::Kind::KeyReleased, event.key, event.text, nullptr);
     return true;
 }
 
 bool InputDevices::mouseMoved(const OIS::MouseEvent& event) {
-    PassMotionUpTo(event.state, event.state.buttons);
+    Note(DeviceEvent::Kind::MouseMoved, 0, 0, &event.state);
     return true;
 }
 
 bool InputDevices::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) {
-    PassMotionUpTo(event.state, event.state.buttons & ~(1 << button));
-    Broadcast(MouseEvent(MouseEvent::Kind::Pressed, ButtonIdentifier(button), 0, 0));
+    Note(DeviceEvent::Kind::MousePressed, button, 0, &event.state);
     return true;
 }
 
 bool InputDevices::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) {
-    PassMotionUpTo(event.state, event.state.buttons | (1 << button));
-    Broadcast(MouseEvent(MouseEvent::Kind::Released, ButtonIdentifier(button), 0, 0));
-    Broadcast(MouseEvent(MouseEvent::Kind::Clicked, ButtonIdentifier(button), 0, 0));
+    Note(DeviceEvent::Kind::MouseReleased, button, 0, &event.state);
     return true;
 }
 

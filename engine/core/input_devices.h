@@ -9,8 +9,10 @@
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
+#include <array>
 #include <vector>
 
+#include "engine/core/device_capture.h"
 #include "engine/core/input_events.h"
 
 namespace Ogre {
@@ -41,7 +43,8 @@ public:
     InputDevices& operator=(const InputDevices&) = delete;
 
     // Reads the devices' current state, adds the mouse movement to every reader's pending motion
-    // and hands each key and button event to every event sink.
+    // and hands each key and button event to every event sink. A recording keeps what was read; a
+    // replay reads the recorded capture instead of the devices.
     void Capture();
 
     void AddMotionSink(PendingMotion* sink);
@@ -53,8 +56,9 @@ public:
     // the movement reported from here on starts at the position returned.
     PointerPosition SettledPointer();
 
-    OIS::Keyboard& Keyboard() const { return *keyboard_; }
-    OIS::Mouse& Mouse() const { return *mouse_; }
+    // The keys held (non-zero by scan code) and the mouse buttons held (bit n for button n) at the last capture.
+    const std::array<char, 256>& KeyStates() const { return last_.keys; }
+    int Buttons() const { return last_.buttons; }
     Ogre::RenderWindow& Window() const { return window_; }
 
 private:
@@ -64,10 +68,17 @@ private:
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
 
+    // Reads the devices themselves; their callbacks above note each event in `reading_`.
+    DeviceCapture ReadDevices();
+    void Note(DeviceEvent::Kind kind, int code, unsigned int text, const OIS::MouseState* state);
+    // Passes one capture on: its events to the sinks, its movement to the readers.
+    void Pass(const DeviceCapture& capture);
+    void Pass(const DeviceEvent& event);
+
     // The device reports a capture's movement in one piece after its button events; the part that
     // came before a button event is passed on ahead of it, so that a click lands where it was made.
     // `heldButtons` are the buttons that were down while the pointer moved.
-    void PassMotionUpTo(const OIS::MouseState& state, int heldButtons);
+    void PassMotionUpTo(const DeviceEvent& event, int heldButtons);
     template <class Event>
     void Broadcast(const Event& event);
 
@@ -79,6 +90,8 @@ private:
     std::vector<InputEventSink*> eventSinks_;
     // Movement of the running capture already passed on to the event sinks.
     PendingMotion passedMotion_;
+    DeviceCapture reading_;
+    DeviceCapture last_;
 };
 
 // The devices of `window`, opened on first use.

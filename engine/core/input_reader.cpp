@@ -18,8 +18,8 @@ InputReader::~InputReader() {
 
 void InputReader::Capture() {
     devices_.Capture();
-    devices_.Keyboard().copyKeyStates(keys_.data());
-    buttons_ = devices_.Mouse().getMouseState().buttons;
+    keys_ = devices_.KeyStates();
+    buttons_ = devices_.Buttons();
     relX_ = pending_.x;
     relY_ = pending_.y;
     pending_ = PendingMotion{};

@@ -8,6 +8,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_frame_listener.h"
 #include "platform/runtime_error.h"
+#include "recording/session.h"
 
 namespace physics {
 
@@ -18,6 +19,17 @@ std::vector<PhysicsObjects>& Started() {
     // outlive, or be outlived by, the engine objects it points at, in no fixed order.
     static auto* started = new std::vector<PhysicsObjects>();
     return *started;
+}
+
+// Every world's bodies, in the order they were made: where each is and how it moves.
+void DigestWorlds(recording::Digest& digest) {
+    for (const PhysicsObjects& objects : Started()) {
+        objects.world->newtonWorld.ForEachBody([&digest](newton::Body& body) {
+            for (const Ogre::Vector3& vector : {body.GetPosition(), body.GetVelocity(), body.GetOmega()}) {
+                digest.Add(vector.x).Add(vector.y).Add(vector.z);
+            }
+        });
+    }
 }
 
 PhysicsObjects& Newest() {
@@ -43,6 +55,7 @@ int InitPhysics(Ogre::Camera* camera) {
     objects.collector = std::make_unique<CollisionCollector>();
     root.addFrameListener(objects.frameListener.get());
     Started().push_back(std::move(objects));
+    if (recording::IsActive()) recording::AddStateDigester(recording::StatePart::PhysicsWorlds, &DigestWorlds);
     return 1;
 }
 

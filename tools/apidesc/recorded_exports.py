@@ -50,6 +50,9 @@ RESULT_EXTENTS = {
 RESULT_DIGESTS = {("GrabFrame"): "256 * 256 * 3"}
 # Parameters that name a file the call reads: the recording keeps its size and digest.
 FILES_READ = {("LoadScene", "fileName"), ("OpenAvi", "fileName")}
+# Parameters that name a file the call writes: a replay writes it into a folder of its own, never at a
+# path that a recording from elsewhere names.
+FILES_WRITTEN = {("SaveScreenshot", "fileName")}
 
 
 class DescriptionError(ValueError):
@@ -128,6 +131,8 @@ def wrappers(description: dict, library_name: str) -> str:
 
 def _argument_read(export: dict, parameter: dict) -> str:
     kind = parameter["type"]
+    if (export["name"], parameter["name"]) in FILES_WRITTEN:
+        return "arguments.FileToWrite()"
     if kind in SCALARS:
         return f"arguments.{SCALARS[kind][1]}()"
     if kind in RECORD_SIZES or (export["name"], parameter["name"]) in ARRAY_EXTENTS:

@@ -10,11 +10,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillon-replay FILE [--screenshot PNG] [--until CALL] [--frames N]\n"
+    "usage: quillon-replay FILE [--screenshot PNG] [--until CALL] [--frames N] [--print]\n"
+    "                      [--output FOLDER]\n"
     "  FILE             a recording made with QUILLON_RECORD=FILE\n"
     "  --screenshot PNG save the window as PNG once the replay stops\n"
     "  --until CALL     stop after call number CALL, or after the first call of the function CALL\n"
     "  --frames N       stop after N rendered frames\n"
+    "  --print          write every call with its arguments and result as it replays\n"
+    "  --output FOLDER  where the replayed calls write their files (a screenshot the recorded host\n"
+    "                   saved): FOLDER/N-NAME, never the recorded path; replay-output by default\n"
     "Answers 0 when every result, error and frame state is as recorded, 1 at the first that differs\n"
     "(reported with its call), 2 when the recording cannot be replayed.\n";
 
@@ -39,7 +43,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        bool takesValue = argument == "--screenshot" || argument == "--until" || argument == "--frames";
+        bool takesValue = argument == "--screenshot" || argument == "--until" || argument == "--frames" ||
+                          argument == "--output";
         if (takesValue && i + 1 == argc) return Usage(argument + " needs a value");
         if (argument == "--screenshot") {
             options.screenshot = argv[++i];
@@ -55,6 +60,10 @@ int main(int argc, char** argv) {
             std::uint64_t frames = 0;
             if (!ReadCount(argv[++i], frames)) return Usage("--frames takes a whole number above 0");
             options.frames = frames;
+        } else if (argument == "--output") {
+            options.outputFolder = argv[++i];
+        } else if (argument == "--print") {
+            options.print = true;
         } else if (!argument.empty() && argument[0] == '-') {
             return Usage("unknown option " + argument);
         } else if (options.recording.empty()) {

@@ -6,27 +6,46 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "recording/byte_stream.h"
 #include "recording/format.h"
 
 namespace replay {
 
+// Where the replayed calls write their files: a recording comes from elsewhere, and the paths it names
+// must not decide where this machine's files are written.
+class OutputFolder {
+public:
+    explicit OutputFolder(std::string folder) : folder_(std::move(folder)) {}
+    // A path in the folder for a file the recording wrote as `recorded`: its name alone, numbered.
+    std::string PathFor(const std::string& recorded);
+    const std::string& Folder() const { return folder_; }
+    int Written() const { return written_; }
+
+private:
+    std::string folder_;
+    int written_ = 0;
+};
+
 // Reads a recorded call's arguments in the types of its parameters. Texts and blocks stay alive for
 // as long as the reader: a library may keep a pointer it was given until the call returns.
 class ArgumentReader {
 public:
-    explicit ArgumentReader(const std::string& bytes) : reader_(bytes) {}
+    ArgumentReader(const std::string& bytes, OutputFolder& output) : reader_(bytes), output_(output) {}
 
     std::int32_t I32() { return reader_.I32("an integer argument"); }
     float Float() { return reader_.Float("a float argument"); }
     std::uintptr_t Handle() { return static_cast<std::uintptr_t>(reader_.U64("a handle argument")); }
     const char* Text();
     const void* Block();
+    // A text naming a file to write, as a path in the output folder.
+    const char* FileToWrite();
     void ExpectEnd() const { reader_.ExpectEnd("the call's arguments"); }
 
 private:
     recording::ByteReader reader_;
+    OutputFolder& output_;
     std::deque<std::string> kept_;
 };
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "recording/call_record.h"
 #include "recording/byte_stream.h"
@@ -101,14 +103,17 @@ std::string CallText(std::uint64_t number, const recording::CallFields& call, co
 
 ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
     Libraries libraries;
+    OutputFolder output(options.outputFolder);
     std::uint64_t calls = 0;
     std::uint64_t frames = 0;
     try {
         recording::RecordingReader reader = recording::RecordingReader::FromFile(options.recording);
         CheckHeader(reader.FileHeader());
+        // The whole file is read first, so that a damaged one is refused before anything runs.
+        std::vector<recording::Record> records;
+        for (recording::Record record; reader.Next(record);) records.push_back(std::move(record));
         recording::StartReplay();
-        recording::Record record;
-        while (reader.Next(record)) {
+        for (const recording::Record& record : records) {
             if (record.kind == recording::RecordKind::File) {
                 CheckFile(record.payload);
                 continue;
@@ -120,7 +125,7 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
             recording::CallFields call = recording::DecodeCall(record.payload);
             ++calls;
             auto [address, function] = libraries.Find(call.library, call.function);
-            ArgumentReader arguments(call.arguments);
+            ArgumentReader arguments(call.arguments, output);
             recording::ByteWriter result;
             recording::TakeCallError();
             try {
@@ -145,6 +150,10 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
                 }
                 return ReplayOutcome::Diverged;
             }
+            if (options.print) {
+                report << CallText(calls, call, *function) << " = " << ResultText(function->result, call.result);
+                report << (call.error.empty() ? "" : "  (" + call.error + ")") << "\n";
+            }
             if (call.library == recording::Library::Quillon && call.function == "Render3D") ++frames;
             if ((options.untilCall && calls >= *options.untilCall) ||
                 (options.untilFunction && call.function == *options.untilFunction) ||
@@ -167,6 +176,7 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
     }
     report << "Replayed " << calls << " calls and " << frames << " frames of \"" << options.recording
            << "\": every result as recorded.\n";
+    if (output.Written() > 0) report << "The files the calls wrote are in \"" << output.Folder() << "\".\n";
     return ReplayOutcome::Same;
 }
 

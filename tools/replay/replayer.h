@@ -15,6 +15,8 @@ struct ReplayOptions {
     std::optional<std::uint64_t> untilCall;    // stop after this call number
     std::optional<std::string> untilFunction;  // stop after the first call of this function
     std::optional<std::uint64_t> frames;       // stop after this many frames
+    bool print = false;                        // write every call with its result as it replays
+    std::string outputFolder = "replay-output";  // where replayed calls write their files
 };
 
 enum class ReplayOutcome { Same = 0, Diverged = 1, Refused = 2 };
