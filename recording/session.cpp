@@ -86,22 +86,37 @@ std::string HeaderBytes() {
 // Starts recording when the environment asks for it, as the first library of ours loads.
 void StartFromEnvironment() {
     const char* path = std::getenv(kRecordVariable);
-    if (path == nullptr || *path == '\0') return;
-    Session& session = TheSession();
-    session.path = path;
-    session.file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (session.file < 0) {
-        std::fprintf(stderr, "Quillon: cannot record into \"%s\" (%s=%s): %s\n", path, kRecordVariable, path,
-                     std::strerror(errno));
-        return;
-    }
-    detail::currentMode = Mode::Recording;
-    WriteThrough(session, HeaderBytes());
+    if (path != nullptr && *path != '\0') StartRecording(path);
 }
 
 [[maybe_unused]] const bool kStarted = (StartFromEnvironment(), true);
 
 }  // namespace
+
+bool StartRecording(const std::string& path) {
+    Stop();
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    session.path = path;
+    session.frame = 0;
+    session.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (session.file < 0) {
+        std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    detail::currentMode = Mode::Recording;
+    WriteThrough(session, HeaderBytes());
+    return IsRecording();
+}
+
+void Stop() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    if (session.file >= 0) ::close(session.file);
+    session.file = -1;
+    session.fed.clear();
+    detail::currentMode = Mode::Off;
+}
 
 void Write(RecordKind kind, const std::string& payload) {
     Session& session = TheSession();
@@ -146,10 +161,10 @@ void NoteFileRead(const char* path) {
 }
 
 void StartReplay() {
+    Stop();
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
-    if (session.file >= 0) ::close(session.file);
-    session.file = -1;
+    session.frame = 0;
     detail::currentMode = Mode::Replaying;
 }
 

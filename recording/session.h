@@ -36,6 +36,13 @@ inline bool IsActive() {
 
 // ---- Recording -----------------------------------------------------------------------------------
 
+// Records from now on into `path` (replacing the file), as QUILLON_RECORD does from the start; a
+// recording already running ends first. False, with the reason on standard error, when the file
+// cannot be made.
+RECORDING_API bool StartRecording(const std::string& path);
+// Ends the recording (or replay); calls go on unrecorded.
+RECORDING_API void Stop();
+
 // Writes one record through to the file at once, so that a crash loses nothing written before it.
 // A write that fails is reported on standard error and ends the recording.
 RECORDING_API void Write(RecordKind kind, const std::string& payload);
