@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "recording/session.h"
+
 namespace odewrap {
 
 namespace {
@@ -46,6 +48,7 @@ void StopOde() {
 platform::ExportDoor& Door() {
     static platform::ExportDoor& door = *new platform::ExportDoor([](const char* function, const std::string& reason) {
         std::fprintf(stderr, "OdeWrap: %s: %s\n", function, reason.c_str());
+        recording::NoteRefusal(function, reason);
     });
     return door;
 }

@@ -8,7 +8,6 @@
 #include <typeinfo>
 
 #include "platform/runtime_error.h"
-#include "recording/session.h"
 
 namespace platform {
 
@@ -28,8 +27,6 @@ ExportDoor::ExportDoor(FailureReporter report, ExceptionDescriber describe) : re
 void ExportDoor::Fail(const char* exportName, const std::string& reason) {
     report_(exportName, reason);
     lastError_.assign(exportName).append(": ").append(reason);
-    // A recording keeps each refusal with its call, and a replay compares it.
-    if (recording::IsActive()) recording::NoteError(lastError_);
 }
 
 void ExportDoor::Fail(const char* exportName, const std::exception_ptr& error) { Fail(exportName, Describe(error)); }

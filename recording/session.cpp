@@ -127,10 +127,11 @@ void Write(RecordKind kind, const std::string& payload) {
     WriteThrough(session, record.Written() + payload);
 }
 
-void NoteError(const std::string& text) {
+void NoteRefusal(const char* function, const std::string& reason) {
+    if (!IsActive()) return;
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
-    session.callError = text;
+    session.callError = std::string(function) + ": " + reason;
 }
 
 std::string TakeCallError() {

@@ -47,8 +47,9 @@ RECORDING_API void Stop();
 // A write that fails is reported on standard error and ends the recording.
 RECORDING_API void Write(RecordKind kind, const std::string& payload);
 
-// The error text of the failing call running now ("<function>: <reason>"), kept for its record.
-RECORDING_API void NoteError(const std::string& text);
+// A refusal of the call running now, kept for its record as LastError reads it: "<function>: <reason>".
+// Each library's door reports its refusals here.
+RECORDING_API void NoteRefusal(const char* function, const std::string& reason);
 RECORDING_API std::string TakeCallError();
 
 // Records the path, size and digest of a file that a call is about to read by name.

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/exports/door.h"
+#include "recording/session.h"
 
 namespace exports {
 
@@ -11,6 +12,7 @@ namespace {
 
 void Report(const char* exportName, const std::string& reason) {
     core::LogError(exportName, reason);
+    recording::NoteRefusal(exportName, reason);
 }
 
 // Built from the exception's own strings only: its full description also reads the source file

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/exports/door.h"
+#include "recording/session.h"
 
 namespace exports {
 
@@ -9,6 +10,7 @@ namespace {
 
 void Report(const char* exportName, const std::string& reason) {
     std::fprintf(stderr, "Quillon2: %s: %s\n", exportName, reason.c_str());
+    recording::NoteRefusal(exportName, reason);
 }
 
 }  // namespace

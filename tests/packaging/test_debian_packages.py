@@ -23,14 +23,15 @@ MAJOR = quillon.DESCRIPTION.version.split(".")[0]
 # Each package's part: files it must hold, and files that belong to another.
 PARTS = {
     f"libquillon{MAJOR}": ([f"usr/lib/libQuillon.so.{MAJOR}", f"usr/lib/libQuillon2.so.{MAJOR}",
-                            f"usr/lib/libOdeWrap.so.{MAJOR}", "usr/share/quillon/media/models/box.mesh",
+                            f"usr/lib/libOdeWrap.so.{MAJOR}", f"usr/lib/libQuillonRecorder.so.{MAJOR}",
+                            "usr/share/quillon/media/models/box.mesh",
                             "usr/share/quillon/resources.cfg", "usr/share/quillon/quillon-api.json"],
                            ["usr/lib/libQuillon.so", "usr/include/quillon/quillon.h", "usr/bin/quillon_demo"]),
     "libquillon-dev": (["usr/lib/libQuillon.so", "usr/lib/libOdeWrap.so", "usr/include/quillon/quillon.h",
                         "usr/include/quillon/odewrap.h", "usr/lib/pkgconfig/quillon.pc",
                         "usr/lib/cmake/Quillon/QuillonConfig.cmake"], [f"usr/lib/libQuillon.so.{MAJOR}"]),
     "quillon-tools": (["usr/bin/quillon_demo", "usr/bin/quillon_scene", "usr/bin/pvfmake", "usr/bin/pvfplay",
-                       "usr/bin/b3ddump", "usr/bin/resources.cfg"], [f"usr/lib/libQuillon.so.{MAJOR}"]),
+                       "usr/bin/b3ddump", "usr/bin/quillon-replay", "usr/bin/resources.cfg"], [f"usr/lib/libQuillon.so.{MAJOR}"]),
     "python3-quillon": (["usr/lib/python3/dist-packages/quillon/__init__.py",
                          "usr/lib/python3/dist-packages/quillon/quillon-api.json"], []),
 }

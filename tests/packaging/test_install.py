@@ -44,7 +44,7 @@ def prefix(tmp_path_factory):
 
 def test_the_tree_is_laid_out_as_documented(prefix):
     for name in ["lib/libQuillon.so", "lib/libQuillon2.so", "lib/libOdeWrap.so", "lib/libQuillon.so.1",
-                 "lib/libQuillon2.so.1", "lib/libOdeWrap.so.1", "include/quillon/quillon.h",
+                 "lib/libQuillon2.so.1", "lib/libOdeWrap.so.1", "lib/libQuillonRecorder.so.1", "include/quillon/quillon.h",
                  "include/quillon/odewrap.h", "share/quillon/quillon-api.json", "share/quillon/plugins.cfg",
                  "share/quillon/ogre.cfg", "share/quillon/resources.cfg", "share/quillon/media/models/box.mesh",
                  "share/quillon/media/materials/showcase.material", "lib/pkgconfig/quillon.pc",

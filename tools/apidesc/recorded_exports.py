@@ -48,8 +48,9 @@ RESULT_EXTENTS = {
     "float*": "3 * sizeof(float)",
 }
 RESULT_DIGESTS = {("GrabFrame"): "256 * 256 * 3"}
-# Parameters that name a file the call reads: the recording keeps its size and digest.
-FILES_READ = {("LoadScene", "fileName"), ("OpenAvi", "fileName")}
+# Parameters that name a file the call reads from outside media/ (scene files are resources in media/):
+# the recording keeps its path, size and digest, and a replay refuses a missing or changed file.
+FILES_READ = {("OpenAvi", "fileName")}
 # Parameters that name a file the call writes: a replay writes it into a folder of its own, never at a
 # path that a recording from elsewhere names.
 FILES_WRITTEN = {("SaveScreenshot", "fileName")}

@@ -31,10 +31,10 @@ std::string VersionText(std::uint32_t number) {
 }
 
 // Refuses a recording that another interface wrote: its calls would mean other things here.
-void CheckHeader(const recording::Header& header) {
+void CheckHeader(const std::string& name, const recording::Header& header) {
     if (header.libraryVersion / 10000 != QUILLON_VERSION_MAJOR || header.interfaceDigest != recording::kInterfaceDigest) {
         throw recording::RecordingError(
-            "the recording was made with Quillon " + VersionText(header.libraryVersion) + " (interface " +
+            "the recording \"" + name + "\" was made with Quillon " + VersionText(header.libraryVersion) + " (interface " +
             recording::DigestText(header.interfaceDigest) + "); this is Quillon " +
             VersionText(QUILLON_VERSION_NUMBER) + " (interface " + recording::DigestText(recording::kInterfaceDigest) +
             "): replay it with the version that recorded it");
@@ -108,7 +108,7 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
     std::uint64_t frames = 0;
     try {
         recording::RecordingReader reader = recording::RecordingReader::FromFile(options.recording);
-        CheckHeader(reader.FileHeader());
+        CheckHeader(options.recording, reader.FileHeader());
         // The whole file is read first, so that a damaged one is refused before anything runs.
         std::vector<recording::Record> records;
         for (recording::Record record; reader.Next(record);) records.push_back(std::move(record));

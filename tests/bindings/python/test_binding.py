@@ -137,7 +137,8 @@ def test_libraries_are_found_on_the_path_then_beside_the_package_then_on_the_sys
     listed = tmp_path / "listed"
     listed.mkdir()
     for folder in (listed, copy):
-        (folder / "libOdeWrap.so.1").symlink_to(OUTPUT / "libOdeWrap.so.1")
+        for name in ("libOdeWrap.so.1", "libQuillonRecorder.so.1"):
+            (folder / name).symlink_to(OUTPUT / name)
     where = "import quillon; quillon.ode.odeGetVersion(); print(quillon.ode.loaded._name)"
     env = {"PATH": os.environ["PATH"], "PYTHONPATH": str(copy.parent), "QUILLON_LIBRARY_PATH": f"/nowhere:{listed}"}
     assert _python(where, env, tmp_path).stdout.strip() == str(listed / "libOdeWrap.so.1")

@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         // The demo works in its own folder; a copy of its own keeps parallel runs apart.
         fs::copy_file(testing_support::OutputFolder() / "quillon_demo", folder_.Path() / "quillon_demo");
-        for (const char* library : {"libQuillon.so", "libOdeWrap.so"})
+        for (const char* library : {"libQuillon.so", "libOdeWrap.so", "libQuillonRecorder.so.1"})
             fs::create_symlink(testing_support::OutputFolder() / library, folder_.Path() / library);
     }
 

@@ -42,7 +42,11 @@ protected:
     void InstallProgram(const std::string& videoLibrary) {
         fs::create_directories(program);
         fs::copy_file(fs::path(QUILLON_OUTPUT_DIR) / "pvfmake", program / "pvfmake");
-        if (!videoLibrary.empty()) fs::copy_file(fs::path(QUILLON_OUTPUT_DIR) / videoLibrary, program / "libQuillon2.so");
+        if (videoLibrary.empty()) return;
+        fs::copy_file(fs::path(QUILLON_OUTPUT_DIR) / videoLibrary, program / "libQuillon2.so");
+        // The recorder that every library of ours shares travels with it.
+        const char* recorder = "libQuillonRecorder.so.1";
+        fs::copy_file(fs::path(QUILLON_OUTPUT_DIR) / recorder, program / recorder);
     }
 
     // Runs pvfmake from the start folder with its standard output and error captured.
