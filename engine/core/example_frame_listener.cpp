@@ -7,8 +7,6 @@
 #include <OgreRenderWindow.h>
 #include <OgreStringConverter.h>
 
-#include <cmath>
-
 #include "engine/core/debug_text.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/frame_clock.h"
@@ -29,18 +27,6 @@ void SetCaption(const char* elementName, const std::string& caption) {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     if (!overlays.hasOverlayElement(elementName)) return;
     overlays.getOverlayElement(elementName)->setCaption(caption);
-}
-
-// On a fixed clock every frame takes the fixed step as far as the engine's time goes, and the panel
-// says so: a run that repeats itself draws the same panel, however fast the machine.
-Ogre::RenderTarget::FrameStats StatisticsOf(const Ogre::RenderWindow& window) {
-    Ogre::RenderTarget::FrameStats statistics = window.getStatistics();
-    const float step = FixedFrameTime();
-    if (step > 0) {
-        statistics.lastFPS = statistics.avgFPS = statistics.bestFPS = statistics.worstFPS = 1 / step;
-        statistics.bestFrameTime = statistics.worstFrameTime = static_cast<unsigned long>(std::lround(step * 1000));
-    }
-    return statistics;
 }
 
 }  // namespace
@@ -71,8 +57,14 @@ ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow& window, Ogre::Cam
 
 ExampleFrameListener::~ExampleFrameListener() = default;
 
-bool ExampleFrameListener::frameEnded(const Ogre::FrameEvent&) {
-    StatisticsCaptions captions = CaptionsFor(StatisticsOf(window_), DebugTextOf(window_));
+bool ExampleFrameListener::frameEnded(const Ogre::FrameEvent& event) {
+    // On a fixed or recorded clock the panel counts the frames' steps, not the real time they took.
+    Ogre::RenderTarget::FrameStats statistics = window_.getStatistics();
+    if (FrameStepsAreGiven()) {
+        steps_.Add(event.timeSinceLastFrame);
+        statistics = steps_.Over(statistics);
+    }
+    StatisticsCaptions captions = CaptionsFor(statistics, DebugTextOf(window_));
     SetCaption("Core/AverageFps", captions.averageFps);
     SetCaption("Core/CurrFps", captions.currentFps);
     SetCaption("Core/BestFps", captions.bestFps);

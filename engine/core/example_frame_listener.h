@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/step_statistics.h"
+
 namespace Ogre {
 class Camera;
 class Overlay;
@@ -54,6 +56,7 @@ private:
     Ogre::Camera* camera_;
     Ogre::Overlay* debugOverlay_;
     std::unique_ptr<InputReader> input_;
+    StepStatistics steps_;
 };
 
 }  // namespace core

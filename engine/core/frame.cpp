@@ -37,7 +37,7 @@ float MeasuredStep() {
 // materials, and every frame listener, read their time from these events.
 class FrameEvents {
 public:
-    explicit FrameEvents(Ogre::Root& root) : root_(root), given_(FixedFrameTime() > 0 || recording::IsActive()) {
+    explicit FrameEvents(Ogre::Root& root) : root_(root), given_(FrameStepsAreGiven()) {
         if (!given_) return;
         const float step = FixedFrameTime() > 0 ? FixedFrameTime() : MeasuredStep();
         event_.timeSinceLastFrame = event_.timeSinceLastEvent = recording::FrameStep(step);

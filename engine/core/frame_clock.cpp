@@ -63,4 +63,8 @@ float FixedFrameTime() {
     return State().fixedFrameTime;
 }
 
+bool FrameStepsAreGiven() {
+    return FixedFrameTime() > 0 || recording::IsActive();
+}
+
 }  // namespace core

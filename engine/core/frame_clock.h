@@ -14,4 +14,8 @@ void StartFrameClock();
 // The step of the fixed clock in seconds; 0 on the real clock.
 float FixedFrameTime();
 
+// Whether frames move on by a step given to them (the fixed one, or the one a recording keeps or a
+// replay hands back) rather than by the time the engine's root measures itself.
+bool FrameStepsAreGiven();
+
 }  // namespace core

@@ -14,12 +14,13 @@ import sys
 import pytest
 
 import recording_file
-from quillon_testing import OUTPUT, SOURCE, Picture, private_display, wait_for, working_folder
+from quillon_testing import OUTPUT, SOURCE, Picture, private_display, working_folder
 
 REPLAY = OUTPUT / "quillon-replay"
 FRAMES = "120"
 HOSTS = {
-    "cpp_demo": [str(OUTPUT / "quillon_demo"), "--frames", FRAMES, "--no-dialog", "--screenshot", "host.png"],
+    # The C++ demo works in the folder it sits in: it runs from a copy in the working folder.
+    "cpp_demo": ["./quillon_demo", "--frames", FRAMES, "--no-dialog", "--screenshot", "host.png"],
     "python_demo": [sys.executable, str(SOURCE / "samples" / "python" / "drop_boxes.py"), "--frames", FRAMES,
                     "--screenshot", "host.png"],
 }
@@ -30,10 +31,8 @@ def environment(**extra: str) -> dict[str, str]:
 
 
 def replay(folder: pathlib.Path, recording: str, *options: str) -> subprocess.CompletedProcess:
-    process = subprocess.Popen([str(REPLAY), recording, *options], cwd=folder, env=environment(),
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    wait_for(process, 240)
-    return subprocess.CompletedProcess(process.args, process.returncode, process.stdout.read(), process.stderr.read())
+    return subprocess.run([str(REPLAY), recording, *options], cwd=folder, env=environment(), capture_output=True,
+                          text=True, timeout=240)
 
 
 @pytest.fixture(scope="module")
@@ -46,10 +45,13 @@ def display():
 def recorded(request, display, tmp_path_factory):
     """A demo run recorded, and the folder it ran in."""
     folder = working_folder(tmp_path_factory.mktemp(request.param))
-    process = subprocess.Popen(HOSTS[request.param], cwd=folder, env=environment(QUILLON_RECORD="run.rec"),
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    assert wait_for(process, 240) == 0, process.stderr.read()
-    return folder, process.stdout.read()
+    shutil.copy(OUTPUT / "quillon_demo", folder)
+    for library in ("libQuillon.so", "libOdeWrap.so", "libQuillonRecorder.so.1"):
+        (folder / library).symlink_to(OUTPUT / library)
+    ran = subprocess.run(HOSTS[request.param], cwd=folder, env=environment(QUILLON_RECORD=str(folder / "run.rec")),
+                         capture_output=True, text=True, timeout=240)
+    assert ran.returncode == 0, ran.stderr
+    return folder, ran.stdout
 
 
 def test_a_demo_replays_to_the_same_picture_and_positions(recorded):
@@ -66,7 +68,7 @@ def test_a_demo_replays_to_the_same_picture_and_positions(recorded):
         positions.setdefault(axis, {})[node] = float(value)
     replayed_rests = {f"{p['X']:.2f} {p['Y']:.2f} {p['Z']:.2f}" for p in positions.values() if len(p) == 3}
     host_rests = re.findall(r"Box \d+ at (\S+ \S+ \S+)\n", printed)
-    assert len(host_rests) == 5, printed
+    assert len(host_rests) == int(re.search(r"Boxes: (\d+)", printed).group(1)) > 0, printed
     assert set(host_rests) <= replayed_rests
 
 
@@ -150,10 +152,10 @@ def test_a_damaged_or_foreign_recording_is_refused_before_anything_runs(recorded
 def test_the_keys_a_person_pressed_replay_without_anyone_at_the_keys(display, tmp_path):
     folder = working_folder(tmp_path)
     host = [sys.executable, str(pathlib.Path(__file__).with_name("keys_host.py")), "60"]
-    process = subprocess.Popen(host, cwd=folder, env=environment(QUILLON_RECORD="keys.rec"), stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True)
-    assert wait_for(process, 240) == 0, process.stderr.read()
-    printed = process.stdout.read()
+    ran = subprocess.run(host, cwd=folder, env=environment(QUILLON_RECORD="keys.rec"), capture_output=True, text=True,
+                         timeout=240)
+    assert ran.returncode == 0, ran.stderr
+    printed = ran.stdout
     assert "space down in frames [1" in printed, printed  # the key was seen while xdotool held it
     replayed = replay(folder, "keys.rec")
     assert replayed.returncode == 0, replayed.stdout + replayed.stderr
