@@ -81,6 +81,16 @@ def test_the_files_the_replay_writes_go_to_its_own_folder(recorded):
     assert Picture(folder / "elsewhere" / "1-host.png").bytes == Picture(folder / "host.png").bytes
 
 
+@pytest.mark.parametrize("options, stop", [(["--until", "7"], "Replayed 7 calls and 0 frames"),
+                                           (["--until", "Render3D"], "calls and 1 frames"),
+                                           (["--frames", "12"], "calls and 12 frames")])
+def test_a_replay_stops_where_asked(recorded, options, stop):
+    folder, _ = recorded
+    replayed = replay(folder, "run.rec", *options)
+    assert replayed.returncode == 0, replayed.stdout + replayed.stderr
+    assert stop in replayed.stdout
+
+
 def edited(folder: pathlib.Path, name: str, edit) -> str:
     data = bytearray((folder / "run.rec").read_bytes())
     edit(data)
