@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUILLON_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillon.example.org")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# quillon-replay links the recorder of libquillon1; dpkg-shlibdeps runs in each package's staging folder
+# and finds it in that package's, beside it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../runtime/usr/lib)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libquillon${PROJECT_VERSION_MAJOR})
@@ -25,9 +28,9 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/debia
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "real-time 3D toolkit behind one flat C interface - libraries
 libQuillon (rendering, GUI, physics and video behind exported functions and
-handles), libQuillon2 (the video functions alone) and libOdeWrap (ODE physics
-behind a flat interface), with the media and configuration templates they
-start from.")
+handles), libQuillon2 (the video functions alone), libOdeWrap (ODE physics
+behind a flat interface) and libQuillonRecorder (the call recorder they share),
+with the media and configuration templates they start from.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libquillon-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
@@ -41,7 +44,8 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_COMPONENT_TOOLS_DEPENDS runtime)
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION "real-time 3D toolkit behind one flat C interface - tools and samples
 The sample programs quillon_demo and quillon_scene, the video converter
-pvfmake and its player pvfplay, and b3ddump.")
+pvfmake and its player pvfplay, b3ddump, and quillon-replay, which replays a
+recorded session.")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-quillon)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
