@@ -214,9 +214,9 @@ void AddStateDigester(StatePart part, StateDigester digester) {
 }
 
 void FrameEnded() {
+    if (!IsActive()) return;
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
-    if (!IsActive()) return;
     ++session.frame;
     Digest digest;
     for (const auto& [part, digester] : session.digesters) digester(digest);
