@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         for (const char* program : {"quillon_demo", "quillon_scene"})
             fs::copy_file(testing_support::OutputFolder() / program, folder_.Path() / program);
-        for (const char* library : {"libQuillon.so", "libOdeWrap.so"})
+        for (const char* library : {"libQuillon.so", "libOdeWrap.so", "libQuillonRecorder.so.1"})
             fs::create_symlink(testing_support::OutputFolder() / library, folder_.Path() / library);
     }
 
