@@ -447,7 +447,8 @@ constexpr char kRoundDone[] = "round done";
 
 struct RoundEnd {
     std::string failure;  // "" when the round passed
-    // False when the round's process ended before it could report: a call that never returned ended it.
+    // False when the round's process ended before it could report: a crash, an exit inside a call, or
+    // the sanitizers' report of a leak.
     bool reported = true;
 };
 
