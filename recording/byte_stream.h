@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "recording/recording_api.h"
 
@@ -35,7 +36,13 @@ private:
 // Reads what a ByteWriter wrote. Reading past the end throws a RecordingError naming what was read.
 class RECORDING_API ByteReader {
 public:
+    // Reads bytes that outlive the reader.
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+    // Keeps bytes handed over (a record taken from a replay's feed) for as long as it reads them.
+    explicit ByteReader(std::string&& bytes) : owned_(std::move(bytes)), bytes_(owned_) {}
+    // A copy would read the bytes that the original keeps.
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
 
     std::uint8_t U8(const char* what);
     std::uint32_t U32(const char* what);
@@ -55,6 +62,7 @@ public:
 private:
     std::string_view Take(std::size_t count, const char* what);
 
+    std::string owned_;
     std::string_view bytes_;
     std::size_t at_ = 0;
 };

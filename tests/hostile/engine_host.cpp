@@ -167,6 +167,9 @@ int main(int argc, char** argv) {
     profile.start = StartEngine;
     // It would wait for a person at the configuration dialog.
     profile.notBeforeStart = {"InitOgre"};
+    // The round's working folder goes with its process; the output folder it copies holds the same
+    // configuration and media.
+    profile.replayFolder = testing_support::OutputFolder();
     ScreenshotFolder();
     return hostile::Main(argc, argv, std::move(profile));
 }

@@ -1,5 +1,6 @@
 // The hostile host's loop: rounds, the pool of handles, argument values and the report of each run.
 #include "tests/hostile/hostile.h"
+#include "tests/hostile/round_recording.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,6 +244,10 @@ struct Options {
     std::vector<std::uint64_t> rounds;
     bool oneRoundInProcess = false;
     bool trace = false;
+    // Where the rounds' recordings go, from the folder the host was started in: that folder itself unless
+    // told otherwise, so that a failing round's recording lies beside the rest of the run's output.
+    std::filesystem::path recordings;
+    bool keepRecordings = false;
 };
 
 Options Parse(int argc, char** argv) {
@@ -256,9 +261,13 @@ Options Parse(int argc, char** argv) {
             options.oneRoundInProcess = true;
         } else if (argument == "--trace") {
             options.trace = true;
+        } else if (argument == "--recordings" && k + 1 < argc) {
+            options.recordings = argv[++k];
+        } else if (argument == "--keep-recordings") {
+            options.keepRecordings = true;
         } else {
             throw std::invalid_argument("usage: " + std::string(argv[0]) +
-                                        " [--calls N] [--round R] [--trace]");
+                                        " [--calls N] [--round R] [--trace] [--recordings FOLDER] [--keep-recordings]");
         }
     }
     if (options.rounds.empty()) {
@@ -369,14 +378,15 @@ void StaleHandleMove(const Profile& profile, const Bound& bound, Session& sessio
     if (old == 0) return;
     Checked(bound, [&] { profile.exports[destroyer].callOn(bound.addresses[destroyer], old); });
     session.Handles().Kill(old);
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "0x%llx", static_cast<unsigned long long>(old));
     // Some objects outlive their destroy call by design (a joint in a group lives until the group is
-    // emptied): only a handle the library already refuses is followed further.
-    if (use(old).empty()) return;
+    // emptied), and a use can be refused for another argument (a NaN checked before the handle): only a
+    // handle that the library refuses by name is followed further.
+    if (use(old).find(handle) == std::string::npos) return;
     if (make() == 0) return;
     const std::string error = use(old);
     if (error.empty()) {
-        char handle[32];
-        std::snprintf(handle, sizeof handle, "0x%llx", static_cast<unsigned long long>(old));
         throw StaleHandleUsed(used.name + " took the handle " + handle + " of a destroyed " +
                               profile.kindNames[static_cast<std::size_t>(kind)] + " after another was made");
     }
@@ -404,7 +414,9 @@ void DestroyWhatIsLeft(const Profile& profile, const Bound& bound, Session& sess
     }
 }
 
-void RunRound(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace) {
+void RunRound(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace,
+              const std::filesystem::path& recording) {
+    RecordedCalls recorded(recording);
     const Bound bound = Bind(profile);
     {
         Session session(profile, roundNumber, trace);
@@ -426,30 +438,38 @@ void RunRound(const Profile& profile, std::uint64_t roundNumber, long calls, boo
         }
         DestroyWhatIsLeft(profile, bound, session);
     }
+    recorded.CheckStillRecording();
     if (__lsan_do_leak_check != nullptr) __lsan_do_leak_check();
 }
 
 // The line a round's process writes to its parent when the round has run to its end.
 constexpr char kRoundDone[] = "round done";
 
-// Runs the round in a process of its own, so that "--round R" alone replays it exactly; "" when it
-// passed, otherwise why it failed.
-std::string RoundInChild(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace) {
+struct RoundEnd {
+    std::string failure;  // "" when the round passed
+    // False when the round's process ended before it could report: a crash, an exit inside a call, or
+    // the sanitizers' report of a leak.
+    bool reported = true;
+};
+
+// Runs the round in a process of its own, so that "--round R" alone replays it exactly.
+RoundEnd RoundInChild(const Profile& profile, std::uint64_t roundNumber, long calls, bool trace,
+                      const std::filesystem::path& recording) {
     int report[2];
-    if (pipe(report) != 0) return std::string("cannot make a pipe: ") + std::strerror(errno);
+    if (pipe(report) != 0) return {std::string("cannot make a pipe: ") + std::strerror(errno)};
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
         const int error = errno;
         close(report[0]);
         close(report[1]);
-        return std::string("cannot fork: ") + std::strerror(error);
+        return {std::string("cannot fork: ") + std::strerror(error)};
     }
     if (child == 0) {
         close(report[0]);
         std::string line = kRoundDone;
         try {
-            RunRound(profile, roundNumber, calls, trace);
+            RunRound(profile, roundNumber, calls, trace, recording);
         } catch (const std::exception& error) {
             line = error.what();
         }
@@ -471,14 +491,25 @@ std::string RoundInChild(const Profile& profile, std::uint64_t roundNumber, long
     pid_t waited;
     while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
-    if (waited != child) return std::string("cannot wait for the round's process: ") + std::strerror(errno);
-    if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));
+    if (waited != child) return {std::string("cannot wait for the round's process: ") + std::strerror(errno)};
+    const bool reported = !line.empty();
+    if (WIFSIGNALED(status)) return {std::string("killed by ") + strsignal(WTERMSIG(status)), reported};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "exited with status " + std::to_string(WEXITSTATUS(status)) + (line.empty() ? "" : " after " + line);
+        return {"exited with status " + std::to_string(WEXITSTATUS(status)) + (reported ? " after " + line : ""),
+                reported};
     }
-    if (line.empty()) return "the round's process ended without reporting";
-    if (line != std::string(kRoundDone) + "\n") return line.substr(0, line.size() - 1);
-    return "";
+    if (!reported) return {"the round's process ended without reporting", false};
+    if (line != std::string(kRoundDone) + "\n") return {line.substr(0, line.size() - 1)};
+    return {};
+}
+
+// What the round's line says of its recording: how to replay it, or why there is none.
+std::string RecordingNote(const Profile& profile, const std::filesystem::path& recording, const RoundEnd& end) {
+    if (recording.empty()) return std::string(" (") + profile.library + "'s calls are not recorded)";
+    std::string note = "; its recorded calls replay with: " + ReplayCommand(profile, recording);
+    // Calls are written as they return.
+    if (!end.reported) note += " (the call the process ended in, if any, is not in it)";
+    return note;
 }
 
 }  // namespace
@@ -486,6 +517,7 @@ std::string RoundInChild(const Profile& profile, std::uint64_t roundNumber, long
 int Main(int argc, char** argv, Profile profile) {
     try {
         const Options options = Parse(argc, argv);
+        std::filesystem::create_directories(StartFolder() / options.recordings);
         for (const Export& exported : profile.exports) {
             if (!exported.call) throw std::logic_error(exported.name + " has no way to be called");
         }
@@ -497,24 +529,29 @@ int Main(int argc, char** argv, Profile profile) {
             std::printf(options.trace ? "round %" PRIu64 ":\n" : "round %" PRIu64 ": ", roundNumber);
             std::fflush(stdout);
             const auto start = std::chrono::steady_clock::now();
-            std::string failure;
+            const std::filesystem::path recording = RecordingPath(profile, options.recordings, roundNumber);
+            RoundEnd end;
             if (options.oneRoundInProcess) {
                 try {
-                    RunRound(profile, roundNumber, options.calls, options.trace);
-                } catch (const InternalError& error) {
-                    failure = error.what();
+                    RunRound(profile, roundNumber, options.calls, options.trace, recording);
+                } catch (const std::exception& error) {
+                    // As the round's own process reports it.
+                    end.failure = error.what();
                 }
             } else {
-                failure = RoundInChild(profile, roundNumber, options.calls, options.trace);
+                end = RoundInChild(profile, roundNumber, options.calls, options.trace, recording);
             }
             const auto milliseconds =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-            if (failure.empty()) {
-                std::printf("%ld calls in %lld ms, no crash, no internal error, no leak\n", options.calls,
-                            static_cast<long long>(milliseconds));
+            if (end.failure.empty()) {
+                const bool kept = options.keepRecordings && !recording.empty();
+                if (!kept && !recording.empty()) RemoveRecording(recording);
+                std::printf("%ld calls in %lld ms, no crash, no internal error, no leak%s\n", options.calls,
+                            static_cast<long long>(milliseconds), kept ? RecordingNote(profile, recording, end).c_str() : "");
             } else {
-                std::printf("FAILED (%s) after %lld ms; replay with --round %" PRIu64 " [--trace]\n", failure.c_str(),
-                            static_cast<long long>(milliseconds), roundNumber);
+                std::printf("FAILED (%s) after %lld ms; replay with --round %" PRIu64 " [--trace]%s\n",
+                            end.failure.c_str(), static_cast<long long>(milliseconds), roundNumber,
+                            RecordingNote(profile, recording, end).c_str());
                 ++failures;
             }
             std::fflush(stdout);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -90,6 +91,11 @@ struct Profile {
     // left out until then.
     std::function<void()> start = nullptr;
     std::vector<std::string> notBeforeStart = {};
+    // Whether the recorder sees the library's calls: only the three libraries of the toolkit have it.
+    bool recorded = true;
+    // Where a replay of a round's recording runs, for a library that reads its configuration from the
+    // working folder; the folder the host was started in when empty.
+    std::filesystem::path replayFolder = {};
 };
 
 // How a handle argument of a known kind is drawn: each move with its weight. A move with nothing to
@@ -258,7 +264,8 @@ Export Describe(const char* name, const char* parameterList) {
     return exported;
 }
 
-// Runs the host's command line (--calls N, --round R, --trace) against the profile's library.
+// Runs the host's command line (--calls N, --round R, --trace, --recordings FOLDER, --keep-recordings)
+// against the profile's library.
 int Main(int argc, char** argv, Profile profile);
 
 }  // namespace hostile

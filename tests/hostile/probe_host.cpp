@@ -12,5 +12,8 @@ int main(int argc, char** argv) {
     exports[1].parameters[0].kind = 0;
     exports[1].destroysFirst = true;
     exports[2].parameters[0].kind = 0;
-    return hostile::Main(argc, argv, hostile::Profile{"HostileProbe", {"object"}, std::move(exports), {}});
+    hostile::Profile profile{"HostileProbe", {"object"}, std::move(exports), {}};
+    // Its calls go past the recorder, which only the toolkit's libraries have.
+    profile.recorded = false;
+    return hostile::Main(argc, argv, std::move(profile));
 }

@@ -3,6 +3,7 @@
 // an unknown handle is refused, and handles are ids from the same table, but for the fault "alias",
 // under which they are the objects' own addresses and a new object can take over a dead one's.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -71,7 +72,11 @@ std::uintptr_t HandleOf(int* object) {
 
 int* Object(std::uintptr_t handle) {
     if (Fault() != "alias") return static_cast<int*>(Handles().Require(handle, 0));
-    if (LiveAddresses().count(handle) == 0) throw platform::RuntimeError("no such object");
+    if (LiveAddresses().count(handle) == 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "handle 0x%llx is no live object", static_cast<unsigned long long>(handle));
+        throw platform::RuntimeError(text);
+    }
     return reinterpret_cast<int*>(handle);
 }
 

@@ -1,12 +1,10 @@
 // The hostile host on libQuillon2.so, the video-only library: no handles, only positions and file
 // names, one of them a real video that ffmpeg makes at start so that grabs reach the decoder.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "quillon.h"
 #include "tests/hostile/hostile.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,12 +17,13 @@ std::vector<hostile::Export> Exports() {
     return exports;
 }
 
-// A second of a small test picture; no text when ffmpeg is missing.
+// A second of a small test picture; no text when ffmpeg is missing. It is made in the folder the host
+// runs in and named from there, where a replay of a round's recording finds it under the same name.
 std::vector<std::string> KnownVideos() {
-    const std::filesystem::path video = testing_support::ProcessTempFolder() / "hostile.avi";
-    const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc=size=64x48:rate=10 -t 1 '" + video.string() + "'";
+    const std::string video = "hostile-video.avi";
+    const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc=size=64x48:rate=10 -t 1 " + video;
     if (std::system(command.c_str()) != 0) return {};
-    return {video.string()};
+    return {video};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -65,13 +66,23 @@ void CheckFile(const std::string& payload) {
     }
 }
 
+// The library beside the replayer when it is there (a build's output folder), else wherever the system's
+// loader finds it (an installed one). The path is spelled out: under the sanitizers dlopen searches the
+// run path of their runtime, which intercepts it, and not the replayer's "$ORIGIN".
+void* OpenLibrary(const char* soname) {
+    std::error_code error;
+    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / soname;
+    if (!error && std::filesystem::exists(beside, error)) return dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+}
+
 class Libraries {
 public:
     // The export `name` of `library`, with its entry in the replay table; loads the library on first use.
     std::pair<void*, const ReplayFunction*> Find(recording::Library library, const std::string& name) {
         auto index = static_cast<std::size_t>(library);
         if (handles_[index] == nullptr) {
-            handles_[index] = dlopen(kSonames[index], RTLD_NOW | RTLD_LOCAL);
+            handles_[index] = OpenLibrary(kSonames[index]);
             if (handles_[index] == nullptr) throw recording::RecordingError(std::string("cannot load ") + kSonames[index] + ": " + dlerror());
             for (std::size_t i = 0; i < kLibraryFunctions[index].count; ++i) {
                 tables_[index][kLibraryFunctions[index].functions[i].name] = &kLibraryFunctions[index].functions[i];
