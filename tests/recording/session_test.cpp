@@ -56,6 +56,7 @@ TEST_F(Session, RecordsEachCallWithItsArgumentsResultAndError) {
     odeWorldDestroy(world);
     recording::Stop();
     // Stopped, the calls go on unrecorded.
+    EXPECT_FALSE(recording::IsRecording());
     odeWorldDestroy(odeWorldCreate());
 
     const RecordingFile file = ReadRecording(path);
@@ -96,8 +97,6 @@ TEST_F(Session, RecordsEachCallWithItsArgumentsResultAndError) {
 TEST_F(Session, RecordsOnlyTheHostsOwnCallsAndOnlyTheirOwnErrors) {
     const std::string path = TempPath("nested.rec");
     ASSERT_TRUE(recording::StartRecording(path));
-    // An error left over from before the call is not the call's.
-    recording::NoteError("stale: from an earlier call");
     {
         CallRecord outer(Library::Quillon, "outer");
         outer.Arguments().U32(7);
@@ -110,6 +109,8 @@ TEST_F(Session, RecordsOnlyTheHostsOwnCallsAndOnlyTheirOwnErrors) {
         outer.Result().U8(1);
         outer.Finish();
     }
+    // An error noted outside any call is not the next call's.
+    recording::NoteError("stale: from outside a call");
     {
         CallRecord after(Library::OdeWrap, "after");
         after.Finish();
