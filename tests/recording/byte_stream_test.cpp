@@ -102,7 +102,7 @@ TEST(ByteReader, ReadsBackEveryFloatBitForBit) {
 // that was recorded.
 TEST(ByteReader, ReadsBackTextsAndBlocksTellingNullFromEmpty) {
     const std::string zeros("a\0b\0"s);
-    const std::string long_text(100000, 'q');
+    const std::string longText(100000, 'q');
     const struct {
         const char* name;
         const char* data;  // null for an absent text
@@ -113,7 +113,7 @@ TEST(ByteReader, ReadsBackTextsAndBlocksTellingNullFromEmpty) {
         {"one character", "a", 1},
         {"with zero bytes inside", zeros.data(), zeros.size()},
         {"UTF-8", "\xC3\xA9t\xC3\xA9", 5},
-        {"long", long_text.data(), long_text.size()},
+        {"long", longText.data(), longText.size()},
     };
     ByteWriter writer;
     for (const auto& c : cases) {
