@@ -64,13 +64,17 @@ void DestroyWorld(dWorldID world) {
     for (dBodyID body : LiveObjects<dBodyID>(kBody)) {
         if (dBodyGetWorld(body) == world) DestroyBody(body);
     }
-    for (auto home = JointHomes().begin(); home != JointHomes().end();) {
-        if (home->second.world != world) {
-            ++home;
-            continue;
-        }
-        Unregister(home->first);
-        home = JointHomes().erase(home);
+    // In the order of their handles, not of their addresses: the slots they free are handed out again in
+    // this order, and a recorded run replays only if the handles come out the same.
+    std::vector<dJointID> joints;
+    for (const auto& [joint, home] : JointHomes()) {
+        if (home.world == world) joints.push_back(joint);
+    }
+    std::sort(joints.begin(), joints.end(),
+              [](dJointID a, dJointID b) { return Handles().HandleOf(a) < Handles().HandleOf(b); });
+    for (dJointID joint : joints) {
+        Unregister(joint);
+        JointHomes().erase(joint);
     }
     dWorldDestroy(world);
     ReleaseOwnThreading(world);

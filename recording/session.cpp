@@ -2,6 +2,7 @@
 #include "recording/session.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,7 +32,6 @@ struct Session {
     std::recursive_mutex mutex;
     int file = -1;
     std::string path;
-    std::string callError;
     std::deque<std::pair<RecordKind, std::string>> fed;
     std::string divergence;
     std::map<StatePart, StateDigester> digesters;
@@ -43,6 +43,9 @@ Session& TheSession() {
     static Session& session = *new Session();
     return session;
 }
+
+// The refusal of the call running on this thread: calls on other threads must not take it.
+thread_local std::string callError;
 
 const char* KindName(RecordKind kind) {
     switch (kind) {
@@ -83,15 +86,27 @@ std::string HeaderBytes() {
     return header.Written();
 }
 
-// Starts recording when the environment asks for it, as the first library of ours loads.
-void StartFromEnvironment() {
-    const char* path = std::getenv(kRecordVariable);
-    if (path != nullptr && *path != '\0') StartRecording(path);
+// A forked child writes nothing into its parent's recording: the file is the parent's.
+void StopInForkedChild() {
+    Session& session = TheSession();
+    if (session.file >= 0) ::close(session.file);
+    session.file = -1;
+    detail::currentMode = Mode::Off;
 }
 
-[[maybe_unused]] const bool kStarted = (StartFromEnvironment(), true);
-
 }  // namespace
+
+void StartFromEnvironment() {
+    static const bool started = [] {
+        const char* path = std::getenv(kRecordVariable);
+        if (path == nullptr || *path == '\0') return false;
+        const std::string file = path;
+        // The recording is this process's: a program it starts must not replace it with its own.
+        ::unsetenv(kRecordVariable);
+        return StartRecording(file);
+    }();
+    (void)started;
+}
 
 bool StartRecording(const std::string& path) {
     Stop();
@@ -104,6 +119,8 @@ bool StartRecording(const std::string& path) {
         std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
+    static const bool stopsInChildren = (::pthread_atfork(nullptr, nullptr, &StopInForkedChild), true);
+    (void)stopsInChildren;
     detail::currentMode = Mode::Recording;
     WriteThrough(session, HeaderBytes());
     return IsRecording();
@@ -122,22 +139,22 @@ void Write(RecordKind kind, const std::string& payload) {
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
     if (!IsRecording()) return;
+    if (payload.size() > kLargestRecord) {
+        StopRecording(session, std::string("a record of ") + KindName(kind) + " would hold " + std::to_string(payload.size()) +
+                                   " bytes, more than a recording's limit of " + std::to_string(kLargestRecord));
+        return;
+    }
     ByteWriter record;
     record.U8(static_cast<std::uint8_t>(kind)).U32(static_cast<std::uint32_t>(payload.size()));
     WriteThrough(session, record.Written() + payload);
 }
 
 void NoteRefusal(const char* function, const std::string& reason) {
-    if (!IsActive()) return;
-    Session& session = TheSession();
-    std::lock_guard lock(session.mutex);
-    session.callError = std::string(function) + ": " + reason;
+    if (IsActive()) callError = std::string(function) + ": " + reason;
 }
 
 std::string TakeCallError() {
-    Session& session = TheSession();
-    std::lock_guard lock(session.mutex);
-    return std::exchange(session.callError, std::string());
+    return std::exchange(callError, std::string());
 }
 
 void NoteFileRead(const char* path) {

@@ -36,11 +36,15 @@ inline bool IsActive() {
 
 // ---- Recording -----------------------------------------------------------------------------------
 
+// Starts recording into the file that QUILLON_RECORD names, once, as the first library of ours loads,
+// and takes the variable out of the environment: programs the process starts do not record over it.
+RECORDING_API void StartFromEnvironment();
+
 // Records from now on into `path` (replacing the file), as QUILLON_RECORD does from the start; a
 // recording already running ends first. False, with the reason on standard error, when the file
 // cannot be made.
 RECORDING_API bool StartRecording(const std::string& path);
-// Ends the recording (or replay); calls go on unrecorded.
+// Ends the recording (or replay); calls go on unrecorded. A forked child stops recording by itself.
 RECORDING_API void Stop();
 
 // Writes one record through to the file at once, so that a crash loses nothing written before it.

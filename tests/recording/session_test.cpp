@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -105,14 +106,14 @@ TEST_F(Session, RecordsOnlyTheHostsOwnCallsAndOnlyTheirOwnErrors) {
         {
             CallRecord inner(Library::Quillon2, "inner");
             inner.Arguments().U32(8);
-            recording::NoteError("inner: refused");
+            recording::NoteRefusal("inner", "refused");
             inner.Finish();
         }
         outer.Result().U8(1);
         outer.Finish();
     }
     // An error noted outside any call is not the next call's.
-    recording::NoteError("stale: from outside a call");
+    recording::NoteRefusal("stale", "from outside a call");
     {
         CallRecord after(Library::OdeWrap, "after");
         after.Finish();
@@ -128,6 +129,27 @@ TEST_F(Session, RecordsOnlyTheHostsOwnCallsAndOnlyTheirOwnErrors) {
     EXPECT_EQ(file.records[0].call.error, "inner: refused");
     EXPECT_EQ(file.records[1].call.library, Library::OdeWrap);
     EXPECT_EQ(file.records[1].call.error, "");
+}
+
+// A call that starts on another thread while one is refused keeps its hands off that refusal.
+TEST_F(Session, KeepsEachThreadsRefusalWithItsOwnCall) {
+    const std::string path = TempPath("threads.rec");
+    ASSERT_TRUE(recording::StartRecording(path));
+    {
+        CallRecord refused(Library::OdeWrap, "refusedOnThisThread");
+        recording::NoteRefusal("refusedOnThisThread", "bad handle");
+        std::thread([] {
+            CallRecord other(Library::OdeWrap, "fineOnAnother");
+            other.Finish();
+        }).join();
+        refused.Finish();
+    }
+    recording::Stop();
+
+    const RecordingFile file = ReadRecording(path);
+    ASSERT_EQ(FunctionsOf(file), (std::vector<std::string>{"fineOnAnother", "refusedOnThisThread"}));
+    EXPECT_EQ(file.records[0].call.error, "");
+    EXPECT_EQ(file.records[1].call.error, "refusedOnThisThread: bad handle");
 }
 
 TEST_F(Session, RecordsFrameStepsAndNumbersFramesFromEachStart) {

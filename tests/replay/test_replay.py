@@ -81,6 +81,16 @@ def test_the_files_the_replay_writes_go_to_its_own_folder(recorded):
     assert Picture(folder / "elsewhere" / "1-host.png").bytes == Picture(folder / "host.png").bytes
 
 
+def test_a_replay_never_records_over_the_recording_it_replays(recorded):
+    folder, _ = recorded
+    before = (folder / "run.rec").read_bytes()
+    replayed = subprocess.run([str(REPLAY), "run.rec"], cwd=folder, env=environment(QUILLON_RECORD="run.rec"),
+                              capture_output=True, text=True, timeout=240)
+    assert replayed.returncode == 0, replayed.stdout + replayed.stderr
+    assert f"calls and {FRAMES} frames" in replayed.stdout
+    assert (folder / "run.rec").read_bytes() == before
+
+
 @pytest.mark.parametrize("options, stop", [(["--until", "7"], "Replayed 7 calls and 0 frames"),
                                            (["--until", "Render3D"], "calls and 1 frames"),
                                            (["--frames", "12"], "calls and 12 frames")])

@@ -109,7 +109,11 @@ def wrappers(description: dict, library_name: str) -> str:
            "namespace exported {"]
     for export in library["exports"]:
         out.append(f"{export['result']['type']} {export['name']}({_signature(export)});")
-    out += ["}  // namespace exported", ""]
+    out += ["}  // namespace exported", "",
+            "namespace {",
+            "// QUILLON_RECORD starts the recording as the first of our libraries loads.",
+            "[[maybe_unused]] const bool kRecordingStarted = (recording::StartFromEnvironment(), true);",
+            "}  // namespace", ""]
     for export in library["exports"]:
         result = export["result"]["type"]
         names = ", ".join(p["name"] for p in export["parameters"])
