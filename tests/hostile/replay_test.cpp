@@ -23,16 +23,20 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Host {
+    std::string name;
     std::string program;
     std::string library;
+    int round;
     int calls;
 };
 
 void PrintTo(const Host& host, std::ostream* out) { *out << host.program; }
 
 const Host kHosts[] = {
-    {"hostile_odewrap", "OdeWrap", 10000},
-    {"hostile_video", "Quillon2", 5000},
+    {"OdeWrap", "hostile_odewrap", "OdeWrap", 1, 10000},
+    // Destroys worlds with joints in them: their handles must come free in the same order in every run.
+    {"OdeWrapWorldsWithJoints", "hostile_odewrap", "OdeWrap", 20, 25000},
+    {"Quillon2", "hostile_video", "Quillon2", 1, 5000},
 };
 
 std::string Read(const fs::path& path) {
@@ -65,11 +69,13 @@ TEST_P(HostileReplay, MakesEveryCallOfTheRoundAgainWithTheSameResults) {
     const fs::path hostOutput = folder / "host.txt";
     const fs::path hostLog = folder / "host-log.txt";
     ASSERT_EQ(ExitStatus("cd '" + folder.string() + "' && '" + (testing_support::OutputFolder() / host.program).string() +
-                         "' --round 1 --calls " + std::to_string(host.calls) + " --keep-recordings > '" +
+                         "' --round " + std::to_string(host.round) + " --calls " + std::to_string(host.calls) +
+                         " --keep-recordings > '" +
                          hostOutput.string() + "' 2> '" + hostLog.string() + "'"),
               0)
         << Read(hostOutput) << Tail(hostLog);
-    ASSERT_TRUE(fs::exists(folder / ("hostile-" + host.library + "-round-1.rec"))) << Read(hostOutput);
+    ASSERT_TRUE(fs::exists(folder / ("hostile-" + host.library + "-round-" + std::to_string(host.round) + ".rec")))
+        << Read(hostOutput);
 
     const std::string output = Read(hostOutput);
     const std::size_t intro = output.find(kReplayCommandIntro);
@@ -84,7 +90,7 @@ TEST_P(HostileReplay, MakesEveryCallOfTheRoundAgainWithTheSameResults) {
         << command << "\n" << Read(report) << Tail(replayLog);
 }
 
-std::string TestName(const ::testing::TestParamInfo<Host>& test) { return test.param.library; }
+std::string TestName(const ::testing::TestParamInfo<Host>& test) { return test.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, HostileReplay, ::testing::ValuesIn(kHosts), TestName);
 
