@@ -1,4 +1,4 @@
-// The session: the recording file, the call depth, and the records fed to a replay.
+// The session: the recording file, the records fed to a replay, and the frames' state digests.
 #include "recording/session.h"
 
 #include <fcntl.h>
@@ -10,12 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "recording/byte_stream.h"
+#include "recording/file_digest.h"
 #include "recording/interface_digest.h"
 #include "recording/recording_error.h"
 #include "platform/version.h"
@@ -59,11 +60,15 @@ const char* KindName(RecordKind kind) {
     return "an unknown record";
 }
 
-void StopRecording(Session& session, const std::string& why) {
-    std::fprintf(stderr, "Quillon: recording into \"%s\" stopped: %s\n", session.path.c_str(), why.c_str());
+void CloseFile(Session& session) {
     if (session.file >= 0) ::close(session.file);
     session.file = -1;
     detail::currentMode = Mode::Off;
+}
+
+void StopRecording(Session& session, const std::string& why) {
+    std::fprintf(stderr, "Quillon: recording into \"%s\" stopped: %s\n", session.path.c_str(), why.c_str());
+    CloseFile(session);
 }
 
 void WriteThrough(Session& session, const std::string& bytes) {
@@ -86,12 +91,10 @@ std::string HeaderBytes() {
     return header.Written();
 }
 
-// A forked child writes nothing into its parent's recording: the file is the parent's.
+// A forked child writes nothing into its parent's recording: the file is the parent's. No lock: another
+// thread of the parent may have held it at the fork.
 void StopInForkedChild() {
-    Session& session = TheSession();
-    if (session.file >= 0) ::close(session.file);
-    session.file = -1;
-    detail::currentMode = Mode::Off;
+    CloseFile(TheSession());
 }
 
 }  // namespace
@@ -129,10 +132,8 @@ bool StartRecording(const std::string& path) {
 void Stop() {
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
-    if (session.file >= 0) ::close(session.file);
-    session.file = -1;
+    CloseFile(session);
     session.fed.clear();
-    detail::currentMode = Mode::Off;
 }
 
 void Write(RecordKind kind, const std::string& payload) {
@@ -161,20 +162,8 @@ void NoteFileRead(const char* path) {
     if (path == nullptr) return;
     ByteWriter record;
     record.Text(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        record.U64(kAbsent).U64(0);
-    } else {
-        Digest digest;
-        std::uint64_t size = 0;
-        char buffer[1 << 16];
-        while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-            auto count = static_cast<std::size_t>(file.gcount());
-            digest.Add(buffer, count);
-            size += count;
-        }
-        record.U64(size).U64(digest.Value());
-    }
+    const std::optional<FileDigest> file = DigestOfFile(path);
+    record.U64(file ? file->size : kAbsent).U64(file ? file->digest : 0);
     Write(RecordKind::File, record.Written());
 }
 

@@ -4,14 +4,15 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "recording/call_record.h"
 #include "recording/byte_stream.h"
 #include "recording/digest.h"
+#include "recording/file_digest.h"
 #include "recording/interface_digest.h"
 #include "recording/recording_error.h"
 #include "recording/recording_reader.h"
@@ -50,19 +51,12 @@ void CheckFile(const std::string& payload) {
     std::uint64_t size = reader.U64("the file's size");
     std::uint64_t digest = reader.U64("the file's digest");
     reader.ExpectEnd("a file record");
-    std::ifstream file(path, std::ios::binary);
     if (size == recording::kAbsent) return;  // it was missing then too; the call's result says the rest
-    if (!file) throw recording::RecordingError("the recording needs the file \"" + path + "\", which is missing here");
-    recording::Digest here;
-    std::uint64_t hereSize = 0;
-    char buffer[1 << 16];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        here.Add(buffer, static_cast<std::size_t>(file.gcount()));
-        hereSize += static_cast<std::uint64_t>(file.gcount());
-    }
-    if (hereSize != size || here.Value() != digest) {
-        throw recording::RecordingError("the file \"" + path + "\" differs from the one recorded (" + std::to_string(hereSize) +
-                                        " bytes here, " + std::to_string(size) + " then)");
+    const std::optional<recording::FileDigest> here = recording::DigestOfFile(path);
+    if (!here) throw recording::RecordingError("the recording needs the file \"" + path + "\", which is missing here");
+    if (here->size != size || here->digest != digest) {
+        throw recording::RecordingError("the file \"" + path + "\" differs from the one recorded (" +
+                                        std::to_string(here->size) + " bytes here, " + std::to_string(size) + " then)");
     }
 }
 
