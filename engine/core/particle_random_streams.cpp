@@ -23,8 +23,8 @@ constexpr const char* kStreamSwitchType = "QuillonRandomStream";
 // come from its stream, the other affectors' as well as the emitters'.
 class StreamSwitch : public Ogre::ParticleAffector {
 public:
-    StreamSwitch(Ogre::ParticleSystem* owner, RepeatableRandom& random, std::uint32_t seed)
-        : Ogre::ParticleAffector(owner), random_(random), stream_(seed) {
+    StreamSwitch(Ogre::ParticleSystem* particleSystem, RepeatableRandom& random, std::uint32_t seed)
+        : Ogre::ParticleAffector(particleSystem), random_(random), stream_(seed) {
         mType = kStreamSwitchType;
     }
     ~StreamSwitch() override { random_.Forget(stream_); }
