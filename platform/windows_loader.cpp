@@ -27,12 +27,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     return true;
 }
 
-std::filesystem::path ProgramDirectory() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
 using NameTable = std::unordered_map<std::string_view, FARPROC>;
 
 // The module's own table: dlsym also searches a library's dependencies, and a table found there
@@ -68,6 +62,12 @@ bool IsVersionedLibrary(std::string_view file) {
 }
 
 }  // namespace
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
 
 std::vector<std::string> LinuxLibraryNames(const std::string& windowsName) {
     std::string name = LinuxLibraryName(windowsName);

@@ -21,10 +21,14 @@ FARPROC GetProcAddress(HMODULE module, const char* decoratedName);
 #ifdef __cplusplus
 }
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+/* The folder of the running program, where LoadLibraryA looks first; empty when it cannot be told. */
+std::filesystem::path ProgramDirectory();
 
 /* The Linux file name that a Windows library name stands for: "Quillon.dll" -> "libQuillon.so". */
 std::string LinuxLibraryName(const std::string& windowsName);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/windows_loader.h"
 #include "recording/session.h"
 #include "tests/hostile/hostile.h"
 
@@ -35,13 +36,9 @@ std::string Quoted(const std::string& text) {
 
 // The replayer of the same build, which sits beside the hosts; its bare name where it does not.
 std::string Replayer() {
+    const std::filesystem::path beside = platform::ProgramDirectory() / "quillon-replay";
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = program.parent_path() / "quillon-replay";
-        if (std::filesystem::exists(beside, error)) return beside.string();
-    }
-    return "quillon-replay";
+    return std::filesystem::exists(beside, error) ? beside.string() : "quillon-replay";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "recording/recording_reader.h"
 #include "recording/session.h"
 #include "platform/version.h"
+#include "platform/windows_loader.h"
 #include "tools/replay/replay_table.h"
 #include "tools/replay/value_text.h"
 
@@ -25,8 +25,18 @@ namespace replay {
 
 namespace {
 
-constexpr std::array<const char*, recording::kLibraryCount> kSonames = {"libQuillon.so.1", "libQuillon2.so.1",
-                                                                        "libOdeWrap.so.1"};
+// By recording::Library, as hosts name them to LoadLibraryA.
+constexpr std::array<const char*, recording::kLibraryCount> kLibraryNames = {"Quillon", "Quillon2", "OdeWrap"};
+
+std::string SonameOf(recording::Library library) {
+    return platform::LinuxLibraryNames(kLibraryNames[static_cast<std::size_t>(library)]).front();
+}
+
+// Why the system's loader refuses the library (a dependency missing, say); LoadLibraryA keeps quiet.
+std::string LoadFailure(recording::Library library) {
+    if (dlopen(SonameOf(library).c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr) return "";
+    return std::string(": ") + dlerror();
+}
 
 std::string VersionText(std::uint32_t number) {
     return std::to_string(number / 10000) + "." + std::to_string(number / 100 % 100) + "." + std::to_string(number % 100);
@@ -60,24 +70,15 @@ void CheckFile(const std::string& payload) {
     }
 }
 
-// The library beside the replayer when it is there (a build's output folder), else wherever the system's
-// loader finds it (an installed one). The path is spelled out: under the sanitizers dlopen searches the
-// run path of their runtime, which intercepts it, and not the replayer's "$ORIGIN".
-void* OpenLibrary(const char* soname) {
-    std::error_code error;
-    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / soname;
-    if (!error && std::filesystem::exists(beside, error)) return dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-}
-
 class Libraries {
 public:
     // The export `name` of `library`, with its entry in the replay table; loads the library on first use.
     std::pair<void*, const ReplayFunction*> Find(recording::Library library, const std::string& name) {
         auto index = static_cast<std::size_t>(library);
         if (handles_[index] == nullptr) {
-            handles_[index] = OpenLibrary(kSonames[index]);
-            if (handles_[index] == nullptr) throw recording::RecordingError(std::string("cannot load ") + kSonames[index] + ": " + dlerror());
+            // Beside the replayer first (a build's output folder), as every host binds them.
+            handles_[index] = LoadLibraryA(kLibraryNames[index]);
+            if (handles_[index] == nullptr) throw recording::RecordingError("cannot load " + SonameOf(library) + LoadFailure(library));
             for (std::size_t i = 0; i < kLibraryFunctions[index].count; ++i) {
                 tables_[index][kLibraryFunctions[index].functions[i].name] = &kLibraryFunctions[index].functions[i];
             }
@@ -88,7 +89,7 @@ public:
                                             recording::LibraryName(library) + " does not have");
         }
         void* address = dlsym(handles_[index], name.c_str());
-        if (address == nullptr) throw recording::RecordingError(std::string(kSonames[index]) + " does not export " + name);
+        if (address == nullptr) throw recording::RecordingError(SonameOf(library) + " does not export " + name);
         return {address, entry->second};
     }
 
