@@ -10,7 +10,9 @@
  * answers -1. Errors inside the engine never cross this interface: they go to "Ogre.log" and to
  * standard error, LastError keeps the text, and the function returns its neutral result (0, or
  * nothing). A handle is refused, with such an error, unless it is a live object of the kind the
- * function takes; so is a number that is not finite (NaN, infinities).
+ * function takes; so is a number that is not finite (NaN, infinities). Content the engine works past
+ * (a texture it cannot read, a script with an error) is reported the same way, once, by the call
+ * that met it, which still answers as it would have.
  *
  * This file is also the one list of the library's exports: it is read again with QUILLON_EXPORT
  * defined to build the table of decorated names. */
@@ -55,7 +57,7 @@ QUILLON_VIDEO_EXPORT(int32_t, QuillonVersion, (void))
 /* ---- Errors -----------------------------------------------------------------------------------
  * Both libraries have these two: libQuillon.so for all of its functions, libQuillon2.so for its own. */
 
-/// The text of the most recent failure of any function, "<function>: <reason>" as the log shows it; "" when there has been none since the last ClearError. The library owns the text and keeps it until the next failure or ClearError.
+/// The text of the most recent failure of any function, "<function>: <reason>" as the log shows it, or of a problem with content that a call worked past (a texture it cannot read and draws as a placeholder, a script with an error, a resource folder that does not exist, a frame no camera shows), whose result stays as it would be; "" when there has been none since the last ClearError. The library owns the text and keeps it until the next failure or ClearError.
 QUILLON_VIDEO_EXPORT(const char*, LastError, (void))
 /// Empties the text that LastError answers.
 QUILLON_VIDEO_EXPORT(void, ClearError, (void))

@@ -22,7 +22,8 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
-ExportDoor::ExportDoor(FailureReporter report, ExceptionDescriber describe) : report_(report), describe_(describe) {}
+ExportDoor::ExportDoor(FailureReporter report, ExceptionDescriber describe, ProblemTaker takeProblems)
+    : report_(report), describe_(describe), takeProblems_(takeProblems) {}
 
 void ExportDoor::Fail(const char* exportName, const std::string& reason) {
     report_(exportName, reason);
@@ -30,6 +31,15 @@ void ExportDoor::Fail(const char* exportName, const std::string& reason) {
 }
 
 void ExportDoor::Fail(const char* exportName, const std::exception_ptr& error) { Fail(exportName, Describe(error)); }
+
+void ExportDoor::ReportProblems(const char* exportName) noexcept {
+    if (takeProblems_ == nullptr) return;
+    try {
+        for (const std::string& problem : takeProblems_()) Fail(exportName, problem);
+    } catch (...) {
+        // Out of memory while reporting: the call's own result still reaches the host.
+    }
+}
 
 std::string ExportDoor::Describe(const std::exception_ptr& error) const {
     if (describe_) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,10 +24,13 @@ using FailureReporter = void (*)(const char* exportName, const std::string& reas
 // RuntimeError (runtime_error.h) is a refusal and reads as its message; any other exception is an
 // internal error, and its text says so and names its type.
 using ExceptionDescriber = std::string (*)(const std::exception_ptr& error);
+// Problems found while a call still did its work (a texture drawn as a placeholder, say), each once, oldest
+// first; the door reports them for the call like failures, so that the host reads the last one.
+using ProblemTaker = std::vector<std::string> (*)();
 
 class ExportDoor {
 public:
-    ExportDoor(FailureReporter report, ExceptionDescriber describe = nullptr);
+    ExportDoor(FailureReporter report, ExceptionDescriber describe = nullptr, ProblemTaker takeProblems = nullptr);
 
     // Reports `reason` for the export and keeps "<exportName>: <reason>" as the last error.
     void Fail(const char* exportName, const std::string& reason);
@@ -37,12 +41,16 @@ public:
     const char* LastError() const { return lastError_.c_str(); }
     void ClearError() { lastError_.clear(); }
 
-    // Runs `body`; on an exception answers `fallback`.
+    // Runs `body`; on an exception answers `fallback`. Problems found meanwhile are reported first, so that
+    // a failure stays the last error.
     template <class Result, class Body>
     Result GuardedOr(const char* exportName, Result fallback, Body&& body) {
         try {
-            return std::forward<Body>(body)();
+            Result result = std::forward<Body>(body)();
+            ReportProblems(exportName);
+            return result;
         } catch (...) {
+            ReportProblems(exportName);
             Fail(exportName, std::current_exception());
             return fallback;
         }
@@ -55,7 +63,9 @@ public:
         if constexpr (std::is_void_v<Result>) {
             try {
                 std::forward<Body>(body)();
+                ReportProblems(exportName);
             } catch (...) {
+                ReportProblems(exportName);
                 Fail(exportName, std::current_exception());
             }
         } else {
@@ -65,9 +75,11 @@ public:
 
 private:
     std::string Describe(const std::exception_ptr& error) const;
+    void ReportProblems(const char* exportName) noexcept;
 
     FailureReporter report_;
     ExceptionDescriber describe_;
+    ProblemTaker takeProblems_;
     std::string lastError_;
 };
 

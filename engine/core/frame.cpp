@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/core/content_problems.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/repeatable_random.h"
@@ -71,7 +72,10 @@ int RenderFrame() {
     Ogre::Root& root = RequireRoot();
     // A host process on Linux has no message loop of its own: without this, resizes and the close
     // button are never seen.
-    if (Ogre::RenderWindow* window = State().window) DispatchWindowMessages(*window);
+    if (Ogre::RenderWindow* window = State().window) {
+        DispatchWindowMessages(*window);
+        CheckFrameHasCamera();
+    }
     FrameEvents events(root);
     if (!events.Started()) return -1;
     // After frame-started, whose listeners move nodes; frame-ended still pairs with it when refused.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/content_problems.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -30,6 +31,16 @@ void CheckArchive(const std::string& location, const std::string& type) {
     trial->load();
 }
 
+// The engine takes a folder that does not exist and finds nothing in it, which leaves a misspelt folder's
+// meshes and materials missing without a word.
+void CheckFolder(const std::string& location, const std::string& type, const std::string& configFile,
+                 const std::string& group) {
+    if (type != "FileSystem" || std::filesystem::is_directory(location)) return;
+    NoteContentProblem("the folder \"" + location + "\" that \"" + configFile + "\" names in section [" + group +
+                       "] does not exist (looked for from " + std::filesystem::current_path().string() +
+                       "), so nothing is read from it");
+}
+
 }  // namespace
 
 void AddResourceLocations(const std::string& configFile) {
@@ -46,6 +57,7 @@ void AddResourceLocations(const std::string& configFile) {
                 "\"" + configFile + "\", section [" + group + "], " + type + " \"" + location + "\": ";
             try {
                 CheckArchive(location, type);
+                CheckFolder(location, type, configFile, group);
                 groups.addResourceLocation(location, type, group, false);
             } catch (const Ogre::Exception& error) {
                 throw platform::RuntimeError(setting + error.getDescription());

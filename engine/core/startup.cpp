@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/content_problems.h"
 #include "engine/core/engine_state.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/resource_locations.h"
@@ -106,6 +107,7 @@ int StartEngine() {
     RequirePluginsFile();
 
     state.root = new Ogre::Root(kPluginsFile, kConfigFile, kLogFile);
+    WatchContentProblems();
     StartFrameClock();
     DeleteReplacedPassesAtExit();
     if (state.root->getAvailableRenderers().empty()) {

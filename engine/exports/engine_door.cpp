@@ -2,6 +2,7 @@
 #include <CEGUI/Exceptions.h>
 #include <OgreException.h>
 
+#include "engine/core/content_problems.h"
 #include "engine/core/engine_log.h"
 #include "engine/exports/door.h"
 #include "recording/session.h"
@@ -33,7 +34,8 @@ std::string DescribeEngineError(const std::exception_ptr& error) {
 }  // namespace
 
 platform::ExportDoor& Door() {
-    static platform::ExportDoor& door = *new platform::ExportDoor(Report, DescribeEngineError);
+    static platform::ExportDoor& door =
+        *new platform::ExportDoor(Report, DescribeEngineError, core::TakeContentProblems);
     return door;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/content_problems.h"
 #include "engine/core/resource_locations.h"
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/headless_engine.h"
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::RuntimeError&) {
         // An archive type the engine does not know is refused with a message naming the setting.
     }
+    // A folder that does not exist is kept as a problem for the call's door, which this program is.
+    core::TakeContentProblems();
     ForgetLocations();
     return 0;
 }
