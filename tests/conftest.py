@@ -8,3 +8,6 @@ sys.path.insert(0, str(SOURCE / "tests" / "support" / "python"))
 sys.path.insert(0, str(SOURCE / "bindings" / "python"))
 os.environ.setdefault("QUILLON_OUTPUT_DIR", str(SOURCE / "build" / "bin"))
 os.environ.setdefault("QUILLON_LIBRARY_PATH", os.environ["QUILLON_OUTPUT_DIR"])
+
+# With CI=true a skipped test fails (support/python/skips_fail_in_ci.py).
+pytest_plugins = ["skips_fail_in_ci"]

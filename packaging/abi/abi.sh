@@ -11,8 +11,14 @@ library_dir="$2"
 shift 2
 here="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$here/../.." && pwd)"
-headers=(--headers-dir "$source_dir/include" --headers-dir "$source_dir/odewrap")
-headers_of_the_build=(--headers-dir2 "$source_dir/include" --headers-dir2 "$source_dir/odewrap")
+# The recorder's interface is the C++ one of recording/, which the three libraries and the replayer link.
+public_headers=(include odewrap recording)
+headers=()
+headers_of_the_build=()
+for folder in "${public_headers[@]}"; do
+    headers+=(--headers-dir "$source_dir/$folder")
+    headers_of_the_build+=(--headers-dir2 "$source_dir/$folder")
+done
 reading=(--exported-interfaces-only --drop-private-types)
 
 record_of() { echo "$here/${1%%.so*}.abi"; }

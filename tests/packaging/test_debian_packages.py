@@ -4,7 +4,8 @@ there with `pkg-config quillon`, the Python first program and an installed progr
 leaves nothing behind. The fresh root keeps the machine's own /usr free of a second libQuillon.so.1 that
 other builds could load; where the system's loader would find the libraries, LD_LIBRARY_PATH names the root's.
 
-dpkg installs into a root only when run as root (as on the CI machine); elsewhere the tests are skipped."""
+dpkg installs into a root only when run as root (as on the CI machine); elsewhere the tests are skipped,
+which fails the run when CI=true."""
 import os
 import pathlib
 import subprocess

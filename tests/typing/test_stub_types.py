@@ -29,6 +29,9 @@ CALLS = [
     ("video.OpenAvi(b'no such video.avi')", None, None),
     ("video.OpenAvi(3)", "arg-type", TypeError),
     ("engine.BodyMass(quillon.EngineHandle(0), 1, [1, 2, 3])", None, None),
+    # Only the package can tell a list too short for what the library reads, or a handle beyond 64 bits.
+    ("engine.BodyMass(quillon.EngineHandle(0), 1, [1, 2])", None, ValueError),
+    ("engine.NodeX(quillon.EngineHandle(2**70))", None, ValueError),
     # A failed call's None goes on to the next call, which refuses it as the address 0.
     ("engine.BodyMass(quillon.EngineHandle(0), 1, engine.InertiaCube(1, 1, 1, 1))", None, None),
     ("engine.InertiaCube(12, 1, 2, 3)[0]", "index", None),

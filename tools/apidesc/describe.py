@@ -14,7 +14,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from export_list import Export, ExportList, ExportListError, parse_export_list  # noqa: E402
+from export_list import Export, ExportList, ExportListError, Parameter, parse_export_list  # noqa: E402
 
 FORMAT_VERSION = 1
 
@@ -29,6 +29,22 @@ LIBRARIES = (
 # The interface's float vectors are three-part (x, y, z): the moments of inertia.
 _RESULT_ELEMENTS = {"float*": 3}
 
+# The bytes a pointer parameter's array spans, which its /// line states in words: `count` records (a number,
+# or the parameter of that name, divided by `per` where given) `stride` bytes apart (a number or a parameter),
+# the last `last` bytes long. The recorder copies that much into a recording and bindings refuse less.
+_EXTENTS = {
+    ("BodyMass", "inertia"): {"count": 3, "stride": 4, "last": 4},
+    ("odeGeomTriMeshDataBuildSingle", "vertices"): {"count": "vertexCount", "stride": "vertexStride", "last": 12},
+    ("odeGeomTriMeshDataBuildSingle", "indices"): {"count": "indexCount", "per": 3, "stride": "triangleStride",
+                                                   "last": 12},
+    ("odeGeomTriMeshDataBuildSingle1", "vertices"): {"count": "vertexCount", "stride": "vertexStride", "last": 12},
+    ("odeGeomTriMeshDataBuildSingle1", "indices"): {"count": "indexCount", "per": 3, "stride": "triangleStride",
+                                                    "last": 12},
+    ("odeGeomTriMeshDataBuildSingle1", "normals"): {"count": "indexCount", "per": 3, "stride": 12, "last": 12},
+    ("odeGeomTriMeshDataBuildSimple", "vertices"): {"count": "vertexCount", "stride": 16, "last": 16},
+    ("odeGeomTriMeshDataBuildSimple", "indices"): {"count": "indexCount", "stride": 4, "last": 4},
+}
+
 
 def describe_result(result_type: str) -> dict:
     """A pointer result always points into the library: the interface has no call that frees memory."""
@@ -40,6 +56,19 @@ def describe_result(result_type: str) -> dict:
     return result
 
 
+def describe_parameter(export: Export, parameter: Parameter) -> dict:
+    described = {"name": parameter.name, "type": parameter.type}
+    extent = _EXTENTS.get((export.name, parameter.name))
+    if extent is not None:
+        counts = {p.name for p in export.parameters if p.type == "int32_t"}
+        for key in ("count", "stride"):
+            if isinstance(extent[key], str) and extent[key] not in counts:
+                raise ExportListError(f"{export.name}: the {key} of '{parameter.name}' names '{extent[key]}', "
+                                      "which is no int32_t parameter")
+        described["extent"] = extent
+    return described
+
+
 def describe_export(export: Export) -> dict:
     return {
         "name": export.name,
@@ -47,8 +76,18 @@ def describe_export(export: Export) -> dict:
         "section": export.section,
         "doc": export.doc,
         "result": describe_result(export.result),
-        "parameters": [{"name": p.name, "type": p.type} for p in export.parameters],
+        "parameters": [describe_parameter(export, p) for p in export.parameters],
     }
+
+
+def check_extents(libraries: list[dict]) -> None:
+    """An extent for a parameter that no export has would be knowledge lost in silence: stop instead."""
+    described = {(export["name"], parameter["name"]) for library in libraries for export in library["exports"]
+                 for parameter in export["parameters"] if "extent" in parameter}
+    unknown = sorted(set(_EXTENTS) - described)
+    if unknown:
+        export, parameter = unknown[0]
+        raise ExportListError(f"describe.py knows the extent of {export}'s '{parameter}', which no header lists")
 
 
 def describe_library(name: str, major: int, header: str, macros: tuple[str, ...], version_export: str,
@@ -83,6 +122,9 @@ def describe(source_dir: pathlib.Path, version: str) -> dict:
         records += [{"name": r.name, "header": header, "doc": r.doc, "size": r.size,
                      "fields": [{"name": f.name, "type": f.type, "offset": f.offset} for f in r.fields]}
                     for r in exports.records]
+    libraries = [describe_library(name, major, header, macros, version_export, node, lists[header])
+                 for name, header, macros, version_export, node in LIBRARIES]
+    check_extents(libraries)
     return {
         "format": FORMAT_VERSION,
         "version": version,
@@ -92,11 +134,14 @@ def describe(source_dir: pathlib.Path, version: str) -> dict:
             "libraryOwned": "the result points into memory the library keeps; the caller never frees it",
             "version": "each library's versionExport answers major * 10000 + minor * 100 + patch; a library "
                        "whose major version differs from this description's has another binary interface",
+            "extent": "the bytes a pointer parameter's array must hold: count records (a number, or the value "
+                      "of the parameter it names, divided by per where given) stride bytes apart (a number or a "
+                      "parameter's value), the last one last bytes long; none when the count is 0 or less or "
+                      "the stride below 0",
         },
         "handleTypes": types,
         "records": records,
-        "libraries": [describe_library(name, major, header, macros, version_export, node, lists[header])
-                      for name, header, macros, version_export, node in LIBRARIES],
+        "libraries": libraries,
     }
 
 

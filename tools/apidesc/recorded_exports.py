@@ -8,8 +8,8 @@ and the digest of the interface that both write into and check against a recordi
     recorded_exports.py --description quillon-api.json --interface-digest FILE
 
 A value crosses the interface by its type (numbers, handles, texts, the orientation record); a pointer to
-an array needs its length, which its documentation states in words: each one is listed below, and a pointer
-parameter or result that is not stops the build.
+an array needs its length: a parameter's is its extent in the description, a result's is listed below, and
+a pointer parameter or result without one stops the build.
 """
 from __future__ import annotations
 
@@ -31,17 +31,6 @@ SCALARS = {
 }
 RECORD_SIZES = {"const QuaternionRecord*": "sizeof(QuaternionRecord)"}
 
-# Bytes behind a pointer parameter, from the parameter's documentation; the other parameters are in scope.
-ARRAY_EXTENTS = {
-    ("BodyMass", "inertia"): "3 * sizeof(float)",
-    ("odeGeomTriMeshDataBuildSingle", "vertices"): "recording::StridedExtent(vertexCount, vertexStride, 3 * sizeof(float))",
-    ("odeGeomTriMeshDataBuildSingle", "indices"): "recording::StridedExtent(indexCount / 3, triangleStride, 3 * sizeof(int32_t))",
-    ("odeGeomTriMeshDataBuildSingle1", "vertices"): "recording::StridedExtent(vertexCount, vertexStride, 3 * sizeof(float))",
-    ("odeGeomTriMeshDataBuildSingle1", "indices"): "recording::StridedExtent(indexCount / 3, triangleStride, 3 * sizeof(int32_t))",
-    ("odeGeomTriMeshDataBuildSingle1", "normals"): "recording::StridedExtent(indexCount / 3, 3 * sizeof(float), 3 * sizeof(float))",
-    ("odeGeomTriMeshDataBuildSimple", "vertices"): "recording::StridedExtent(vertexCount, 4 * sizeof(float), 4 * sizeof(float))",
-    ("odeGeomTriMeshDataBuildSimple", "indices"): "recording::StridedExtent(indexCount, sizeof(int32_t), sizeof(int32_t))",
-}
 # Bytes behind a pointer result: copied into the recording, or only digested when large.
 RESULT_EXTENTS = {
     "QuaternionRecord*": "sizeof(QuaternionRecord)",
@@ -69,6 +58,16 @@ def _signature(export: dict) -> str:
     return ", ".join(f"{p['type']} {p['name']}" for p in export["parameters"]) or "void"
 
 
+def extent_expression(extent: dict) -> str:
+    """The C expression of the bytes an extent spans, the other parameters in scope."""
+    count, stride, last = extent["count"], extent["stride"], extent["last"]
+    if isinstance(count, int) and isinstance(stride, int) and "per" not in extent:
+        return str((count - 1) * stride + last if count > 0 and stride >= 0 else 0)
+    if "per" in extent:
+        count = f"{count} / {extent['per']}"
+    return f"recording::StridedExtent({count}, {stride}, {last})"
+
+
 def _argument_writes(export: dict) -> list[str]:
     lines = []
     for parameter in export["parameters"]:
@@ -77,8 +76,8 @@ def _argument_writes(export: dict) -> list[str]:
             lines.append(f"call.Arguments().{SCALARS[kind][0]}({name});")
         elif kind in RECORD_SIZES:
             lines.append(f"call.Arguments().Bytes({name}, {RECORD_SIZES[kind]});")
-        elif (export["name"], name) in ARRAY_EXTENTS:
-            lines.append(f"call.Arguments().Bytes({name}, {ARRAY_EXTENTS[(export['name'], name)]});")
+        elif "extent" in parameter:
+            lines.append(f"call.Arguments().Bytes({name}, {extent_expression(parameter['extent'])});")
         else:
             raise DescriptionError(f"{export['name']}: the recorder does not know how much '{name}' ({kind}) points to")
         if (export["name"], name) in FILES_READ:
@@ -140,7 +139,7 @@ def _argument_read(export: dict, parameter: dict) -> str:
         return "arguments.FileToWrite()"
     if kind in SCALARS:
         return f"arguments.{SCALARS[kind][1]}()"
-    if kind in RECORD_SIZES or (export["name"], parameter["name"]) in ARRAY_EXTENTS:
+    if kind in RECORD_SIZES or "extent" in parameter:
         return f"static_cast<{kind}>(arguments.Block())"
     raise DescriptionError(f"{export['name']}: the replayer does not know how to read '{parameter['name']}' ({kind})")
 

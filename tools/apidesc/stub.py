@@ -29,7 +29,9 @@ from quillon.library import LibraryFile
 
 # What a pointer parameter takes. The package copies a sequence into an array for the call (the
 # libraries copy what they are given before they return); ctypes arrays and pointers go as they are; None
-# is the address 0, which a function refuses as it says, as a failed call's None result passed on is.
+# is the address 0, which a function refuses as it says, as a failed call's None result passed on is. A
+# sequence, ctypes array or bytes shorter than the parameter's extent in the description is refused with
+# ValueError, which no static type can tell.
 FloatArray: TypeAlias = Sequence[float] | ctypes.Array[ctypes.c_float] | ctypes._Pointer[ctypes.c_float] | None
 Int32Array: TypeAlias = Sequence[int] | ctypes.Array[ctypes.c_int32] | ctypes._Pointer[ctypes.c_int32] | None
 Address: TypeAlias = bytes | int | ctypes.Array[Any] | ctypes._Pointer[Any] | ctypes._CArgObject | None

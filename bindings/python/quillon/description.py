@@ -3,14 +3,24 @@ from __future__ import annotations
 
 import json
 import pathlib
-from typing import Required, TypedDict
+from typing import NotRequired, Required, TypedDict
 
 _FILE = pathlib.Path(__file__).resolve().parent / "quillon-api.json"
+
+
+class ExtentDescription(TypedDict):
+    """The bytes a pointer parameter's array spans: `count` records (a number, or the parameter it names,
+    divided by `per` where given) `stride` bytes apart (a number or a parameter), the last `last` bytes long."""
+    count: int | str
+    per: NotRequired[int]
+    stride: int | str
+    last: int
 
 
 class ParameterDescription(TypedDict):
     name: str
     type: str
+    extent: NotRequired[ExtentDescription]
 
 
 class ResultDescription(TypedDict, total=False):

@@ -6,7 +6,7 @@ import ctypes
 import inspect
 from typing import Any, Protocol, cast
 
-from quillon import locate, types
+from quillon import extents, locate, types
 from quillon.description import ExportDescription, LibraryDescription
 from quillon.errors import QuillonError
 
@@ -111,12 +111,14 @@ class LibraryFile:
         except AttributeError as error:
             raise QuillonError(f"{self.loaded._name} does not export {name}, which the description lists: "
                                "the package and the library come from different builds") from error
-        argument_types = [types.argument(p["type"]) for p in export["parameters"]]
-        function.argtypes = [ctype for ctype, _ in argument_types]
-        convert_arguments = [convert for _, convert in argument_types]
-        function.restype, convert_result = types.result(export["result"])
         signature = inspect.Signature([inspect.Parameter(p["name"], inspect.Parameter.POSITIONAL_OR_KEYWORD)
                                        for p in export["parameters"]])
+        where = f"{name}{signature}"
+        argument_types = [types.argument(p["type"], f"{where}: {p['name']}") for p in export["parameters"]]
+        function.argtypes = [ctype for ctype, _ in argument_types]
+        convert_arguments = [convert for _, convert in argument_types]
+        check_extents = extents.extent_check(export, where)
+        function.restype, convert_result = types.result(export["result"])
         library = self
         count = len(convert_arguments)
 
@@ -126,14 +128,15 @@ class LibraryFile:
                 try:
                     arguments = signature.bind(*arguments, **named).args
                 except TypeError as error:
-                    raise TypeError(f"{name}{signature}: {error}") from None
+                    raise TypeError(f"{where}: {error}") from None
+            check_extents(arguments)
             values = [convert(value) for convert, value in zip(convert_arguments, arguments)]
             if _strict:
                 library._raw("ClearError")()
             try:
                 answer = function(*values)
             except ctypes.ArgumentError as error:
-                raise TypeError(f"{name}{signature}: {error}") from None
+                raise TypeError(f"{where}: {error}") from None
             _last_called = library
             if _strict:
                 failure = library.last_error()

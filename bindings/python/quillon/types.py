@@ -7,13 +7,15 @@ from collections.abc import Callable, Iterator, Sequence
 from typing import TYPE_CHECKING, Any, NewType
 
 from quillon.description import DESCRIPTION, ResultDescription
+from quillon.errors import QuillonError
 
 _FIELD_TYPES: dict[str, type[ctypes.c_float] | type[ctypes.c_int32]] = {"float": ctypes.c_float,
                                                                         "int32_t": ctypes.c_int32}
 # Text crosses the interface as 8-bit characters, one byte each: Latin-1 is that mapping.
 TEXT_ENCODING = "latin-1"
 
-# What the package makes of a Python value before ctypes sees it.
+# What the package makes of a Python value before ctypes sees it; it refuses, naming the parameter, a value
+# that ctypes would take but the library would misread.
 ArgumentConversion = Callable[[object], object]
 # What the package makes of a function's answer, which ctypes gives as the result type says: an int, a
 # float, bytes or a pointer object.
@@ -56,12 +58,30 @@ _SCALARS: dict[str, type[ctypes.c_int32] | type[ctypes.c_float]] = {"int32_t": c
 # Handles are opaque ids below 2^53, unsigned and pointer-wide: they come back as plain ints (0 for none),
 # to be passed back and compared, never read through.
 _HANDLE_CTYPE = ctypes.c_size_t
+_HANDLE_BITS = 8 * ctypes.sizeof(_HANDLE_CTYPE)
 
 
-def _text_argument(value: object) -> object:
-    if isinstance(value, str):
-        return value.encode(TEXT_ENCODING)
-    return value
+def _handle_argument(where: str) -> ArgumentConversion:
+    def convert(value: object) -> object:
+        # ctypes keeps the low bits of a number too large for its type: 2**70 would arrive as the handle 0.
+        if isinstance(value, int) and not 0 <= value < 2 ** _HANDLE_BITS:
+            raise ValueError(f"{where} is {value}, which does not fit in a handle's {_HANDLE_BITS} bits (0 to "
+                             f"{2 ** _HANDLE_BITS - 1}): it is no handle a library gave out")
+        return value
+    return convert
+
+
+def _text_argument(where: str) -> ArgumentConversion:
+    def convert(value: object) -> object:
+        if isinstance(value, str):
+            try:
+                return value.encode(TEXT_ENCODING)
+            except UnicodeEncodeError as error:
+                character = value[error.start]
+                raise QuillonError(f"{where} holds {character!r} (U+{ord(character):04X}), which 8-bit text cannot "
+                                   "carry: the libraries read Latin-1, characters up to U+00FF") from None
+        return value
+    return convert
 
 
 def _array_argument(element: type[ctypes.c_float] | type[ctypes.c_int32]) -> ArgumentConversion:
@@ -73,9 +93,16 @@ def _array_argument(element: type[ctypes.c_float] | type[ctypes.c_int32]) -> Arg
     return convert
 
 
-def _record_argument(record: type[ctypes.Structure]) -> ArgumentConversion:
+def _record_argument(record: type[ctypes.Structure], where: str) -> ArgumentConversion:
+    fields = [field[0] for field in record._fields_]
+
     def convert(value: object) -> object:
-        if isinstance(value, Sequence):
+        # A text is no record of numbers: ctypes refuses it as the wrong type.
+        if isinstance(value, Sequence) and not isinstance(value, (str, bytes)):
+            # ctypes fills fields left out with 0, so a short sequence would be a different record.
+            if len(value) != len(fields):
+                raise ValueError(f"{where} holds {len(value)} numbers, but a {record.__name__} is {len(fields)} "
+                                 f"({', '.join(fields)})")
             return record(*value)
         return value
     return convert
@@ -103,14 +130,15 @@ def _bytes_result(pointer: ctypes._Pointer[ctypes.c_uint8]) -> ctypes._Pointer[c
     return pointer if pointer else None
 
 
-def argument(c_type: str) -> tuple[type[ctypes._CData], ArgumentConversion]:
-    """The ctypes argument type of a parameter and the conversion of the Python value given for it."""
+def argument(c_type: str, where: str) -> tuple[type[ctypes._CData], ArgumentConversion]:
+    """The ctypes argument type of a parameter and the conversion of the Python value given for it; `where`
+    names the parameter in what the conversion refuses ("Function(a, b): b")."""
     if c_type in _SCALARS:
         return _SCALARS[c_type], _identity
     if c_type in _HANDLES:
-        return _HANDLE_CTYPE, _identity
+        return _HANDLE_CTYPE, _handle_argument(where)
     if c_type == "const char*":
-        return ctypes.c_char_p, _text_argument
+        return ctypes.c_char_p, _text_argument(where)
     if c_type == "const float*":
         return ctypes.POINTER(ctypes.c_float), _array_argument(ctypes.c_float)
     if c_type == "const int32_t*":
@@ -119,7 +147,7 @@ def argument(c_type: str) -> tuple[type[ctypes._CData], ArgumentConversion]:
         return ctypes.c_void_p, _identity
     record = c_type.removeprefix("const ").removesuffix("*")
     if c_type.endswith("*") and record in _RECORDS:
-        return ctypes.POINTER(_RECORDS[record]), _record_argument(_RECORDS[record])
+        return ctypes.POINTER(_RECORDS[record]), _record_argument(_RECORDS[record], where)
     raise TypeError(f"no ctypes mapping for the parameter type {c_type!r}")
 
 

@@ -94,7 +94,7 @@ def test_library_owned_float_vectors_come_back_as_tuples():
     ("const QuaternionRecord*", (1, 0, 0.5, 0), [1, 0, 0.5, 0]),
 ])
 def test_arguments_are_converted_for_their_c_type(c_type, given, sent):
-    _, convert = types.argument(c_type)
+    _, convert = types.argument(c_type, "Function(value): value")
     converted = convert(given)
     assert (converted if isinstance(converted, bytes) else list(converted)) == sent
 

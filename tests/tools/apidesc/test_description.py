@@ -81,6 +81,16 @@ def test_each_library_publishes_its_exports_alone_under_its_version_and_soname(d
     assert set(published.values()) == {library["symbolVersion"]}
 
 
+def test_the_recorder_they_share_publishes_its_namespace_alone():
+    # Its C++ interface is what packaging/abi/ records; the standard library's instances stay inside it.
+    published = published_symbols(OUTPUT / "libQuillonRecorder.so.1")
+    names = subprocess.run(["c++filt"], input="\n".join(published), capture_output=True, text=True,
+                           check=True).stdout.splitlines()
+    outside = [name for name in names
+               if not re.sub(r"^(typeinfo for|typeinfo name for|vtable for) ", "", name).startswith("recording::")]
+    assert len(names) > 1 and outside == []
+
+
 def test_the_libraries_answer_the_described_version(description):
     for library in description["libraries"]:
         answer = getattr(ctypes.CDLL(str(OUTPUT / library["file"])), library["versionExport"])
