@@ -23,27 +23,23 @@ std::string TempPath(const char* name) {
     return (testing_support::TestTempFolder("recording_owner") / name).string();
 }
 
-struct Gravity {
-    float x, y, z;
-};
-
-// The recording must hold a world made and its gravity set to each of `gravities`, and nothing else.
-void ExpectWorldAndGravities(const std::string& path, const std::vector<Gravity>& gravities) {
+// In both tests the recorded process makes a world and sets its gravity to (1, 2, 3): its recording must
+// hold those two calls and nothing of its child's.
+void ExpectTheParentsCallsAlone(const std::string& path) {
     const auto file = recording::testing::ReadRecording(path);
     std::vector<std::string> functions;
     for (const auto& record : file.records) functions.push_back(record.kind == RecordKind::Call ? record.call.function : "(not a call)");
-    std::vector<std::string> expected{"odeWorldCreate"};
-    expected.insert(expected.end(), gravities.size(), "odeWorldSetGravity");
-    ASSERT_EQ(functions, expected);
-    const std::string world = file.records[0].call.result;
-    for (std::size_t i = 0; i < gravities.size(); ++i) {
-        EXPECT_EQ(file.records[i + 1].call.arguments,
-                  world + ByteWriter().Float(gravities[i].x).Float(gravities[i].y).Float(gravities[i].z).Written())
-            << "gravity call " << i + 1;
-    }
+    ASSERT_EQ(functions, (std::vector<std::string>{"odeWorldCreate", "odeWorldSetGravity"}));
+    EXPECT_EQ(file.records[1].call.arguments, file.records[0].call.result + ByteWriter().Float(1).Float(2).Float(3).Written());
 }
 
-TEST(RecordingOwner, AForkedChildWritesNothingIntoItsParentsRecording) {
+// Every test leaves the process unrecorded, whatever it asserted.
+class RecordingOwner : public ::testing::Test {
+protected:
+    void TearDown() override { recording::Stop(); }
+};
+
+TEST_F(RecordingOwner, AForkedChildWritesNothingIntoItsParentsRecording) {
     const std::string path = TempPath("parent.rec");
     ASSERT_TRUE(recording::StartRecording(path));
     const OdeHandle world = odeWorldCreate();
@@ -62,12 +58,12 @@ TEST(RecordingOwner, AForkedChildWritesNothingIntoItsParentsRecording) {
     odeWorldSetGravity(world, 1, 2, 3);
     recording::Stop();
     odeWorldDestroy(world);
-    ExpectWorldAndGravities(path, {{1, 2, 3}});
+    ExpectTheParentsCallsAlone(path);
 }
 
 // recorded_host runs a child of its own in the environment QUILLON_RECORD was set in; the child makes
 // calls of its own, and the parent goes on after it.
-TEST(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecording) {
+TEST_F(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecording) {
     const std::string path = TempPath("host.rec");
     const pid_t host = fork();
     ASSERT_NE(host, -1);
@@ -79,7 +75,7 @@ TEST(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecordi
     int status = 0;
     ASSERT_EQ(waitpid(host, &status, 0), host);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << RECORDED_HOST << " ended with status " << status;
-    ExpectWorldAndGravities(path, {{1, 2, 3}});
+    ExpectTheParentsCallsAlone(path);
 }
 
 }  // namespace
