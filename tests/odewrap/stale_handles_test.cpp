@@ -15,7 +15,8 @@ using odewrap::testing::OdeScene;
 using odewrap::testing::HandleText;
 
 // One kind of object: how a host makes it in the scene, kills it, and drives it through a handle; and
-// whether the object made last still looks as it did when it was made.
+// whether the object made last still looks as it did when it was made, which the use through the old
+// handle would have changed had it reached it. A use that only reads has no such check: its row says why.
 struct Kind {
     const char* kind;
     std::function<OdeHandle(OdeScene&)> make;
@@ -27,7 +28,37 @@ struct Kind {
 
 // Four floats a vertex, as odeGeomTriMeshDataBuildSimple reads them.
 const float kTriangle[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+const float kLargeTriangle[] = {0, 0, 0, 0, 42, 0, 0, 0, 0, 0, 42, 0};
 const int32_t kCorners[] = {0, 1, 2};
+
+// A joint group shows nothing of itself: what emptying it changes is whether the joints in it live.
+OdeHandle lastGroupJoint = 0;
+OdeHandle GroupWithAJoint(OdeScene& scene) {
+    const OdeHandle group = odeJointGroupCreate(0);
+    lastGroupJoint = odeJointCreateBall(scene.world, group);
+    return group;
+}
+
+OdeHandle TriangleData(OdeScene&) {
+    const OdeHandle data = odeGeomTriMeshDataCreate();
+    odeGeomTriMeshDataBuildSimple(data, kTriangle, 3, kCorners, 3);
+    return data;
+}
+
+// Mesh data shows its triangles in the box round a mesh made of it: how far along X they reach.
+float MeshReach(OdeHandle data) {
+    const OdeHandle mesh = odeCreateTriMesh(0, data);
+    odeGeomGetAABBMax(mesh);
+    const float reach = odeVectorX();
+    odeGeomDestroy(mesh);
+    return reach;
+}
+
+// A mass record shows its total mass as the W of its centre.
+float TotalMass(OdeHandle mass) {
+    odeMassCenter(mass);
+    return odeVectorW();
+}
 
 const Kind kKinds[] = {
     {"body", [](OdeScene& scene) { return odeBodyCreate(scene.world); }, odeBodyDestroy, "odeBodySetPosition",
@@ -41,21 +72,19 @@ const Kind kKinds[] = {
      [](OdeHandle h) { odeWorldSetERP(h, 0.42f); }, [](OdeHandle h) { return odeWorldGetERP(h) != 0.42f; }},
     {"joint", [](OdeScene& scene) { return odeJointCreateBall(scene.world, 0); }, odeJointDestroy, "odeJointSetData",
      [](OdeHandle h) { odeJointSetData(h, 42); }, [](OdeHandle h) { return odeJointGetData(h) == 0; }},
-    {"joint group", [](OdeScene&) { return odeJointGroupCreate(0); }, odeJointGroupDestroy, "odeJointGroupEmpty",
-     odeJointGroupEmpty, [](OdeHandle) { return true; }},
+    {"joint group", GroupWithAJoint, odeJointGroupDestroy, "odeJointGroupEmpty", odeJointGroupEmpty,
+     [](OdeHandle) { return odeJointGetType(lastGroupJoint) == 1; }},
     {"geom", [](OdeScene& scene) { return odeCreateGeomTransform(scene.space); }, odeGeomDestroy,
      "odeGeomTransformSetInfo", [](OdeHandle h) { odeGeomTransformSetInfo(h, 1); },
      [](OdeHandle h) { return odeGeomTransformGetInfo(h) == 0; }},
-    {"mesh data",
-     [](OdeScene&) {
-         const OdeHandle data = odeGeomTriMeshDataCreate();
-         odeGeomTriMeshDataBuildSimple(data, kTriangle, 3, kCorners, 3);
-         return data;
-     },
-     odeGeomTriMeshDataDestroy, "odeCreateTriMesh", [](OdeHandle h) { odeCreateTriMesh(0, h); },
-     [](OdeHandle) { return true; }},
+    // Making a mesh only reads the data: had the old handle reached the new data, the data would be as it was.
+    {"mesh data", TriangleData, odeGeomTriMeshDataDestroy, "odeCreateTriMesh",
+     [](OdeHandle h) { odeCreateTriMesh(0, h); }, nullptr},
+    {"mesh data", TriangleData, odeGeomTriMeshDataDestroy, "odeGeomTriMeshDataBuildSimple",
+     [](OdeHandle h) { odeGeomTriMeshDataBuildSimple(h, kLargeTriangle, 3, kCorners, 3); },
+     [](OdeHandle h) { return MeshReach(h) == 1; }},
     {"mass", [](OdeScene&) { return odeMassCreate(); }, odeMassDestroy, "odeMassSetSphereTotal",
-     [](OdeHandle h) { odeMassSetSphereTotal(h, 42, 1); }, [](OdeHandle) { return true; }},
+     [](OdeHandle h) { odeMassSetSphereTotal(h, 42, 1); }, [](OdeHandle h) { return TotalMass(h) == 0; }},
 };
 
 TEST(OdeWrapStaleHandles, NoKindOfObjectLetsAnOldHandleDriveTheNextOne) {
@@ -74,7 +103,9 @@ TEST(OdeWrapStaleHandles, NoKindOfObjectLetsAnOldHandleDriveTheNextOne) {
         ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::string(LastError()),
                   std::string(kind.useName) + ": handle " + HandleText(old) + " is a destroyed " + kind.kind);
-        EXPECT_TRUE(kind.untouched(made));
+        if (kind.untouched) {
+            EXPECT_TRUE(kind.untouched(made)) << "the old handle reached the new " << kind.kind;
+        }
         ClearError();
         kind.use(made);
         EXPECT_STREQ(LastError(), "") << "the new handle works";

@@ -223,6 +223,46 @@ TEST_F(Session, RecordsTheSizeAndDigestOfEachFileReadByName) {
     }
 }
 
+// The reader takes a record of up to kLargestRecord bytes and refuses a longer one as damage, so the
+// writer stops before writing one: the recording keeps every record before it and reads back whole.
+TEST_F(Session, StopsBeforeARecordLongerThanTheReaderTakesAndKeepsWhatCameBefore) {
+    const char* function = "odeGeomTriMeshDataBuildSimple";
+    // A call record's payload around arguments that are all there is to it.
+    const std::size_t framing = recording::EncodeCall({Library::OdeWrap, function, "", "", ""}).size();
+    const struct {
+        std::size_t payload;
+        bool written;
+    } cases[] = {{recording::kLargestRecord, true}, {recording::kLargestRecord + std::size_t{1}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a call record of " + std::to_string(c.payload) + " bytes");
+        const std::string path = TempPath("large.rec");
+        ASSERT_TRUE(recording::StartRecording(path));
+        const OdeHandle world = odeWorldCreate();
+        testing::internal::CaptureStderr();
+        {
+            CallRecord large(Library::OdeWrap, function);
+            large.Arguments().Raw(std::string(c.payload - framing, 'v'));
+            large.Finish();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(recording::IsRecording(), c.written);
+        odeWorldDestroy(world);
+        recording::Stop();
+
+        const RecordingFile file = ReadRecording(path);
+        if (c.written) {
+            EXPECT_EQ(said, "");
+            ASSERT_EQ(FunctionsOf(file), (std::vector<std::string>{"odeWorldCreate", function, "odeWorldDestroy"}));
+            EXPECT_EQ(file.records[1].payload.size(), c.payload);
+        } else {
+            EXPECT_EQ(said, "Quillon: recording into \"" + path + "\" stopped: a record of a call would hold " +
+                                std::to_string(c.payload) + " bytes, more than a recording's limit of 67108864\n");
+            // Nothing after the refusal either: the recording ended there.
+            EXPECT_EQ(FunctionsOf(file), std::vector<std::string>{"odeWorldCreate"});
+        }
+    }
+}
+
 TEST_F(Session, SaysWhyItCannotRecordAndRecordsNothing) {
     const std::string path = TempPath("no such folder/calls.rec");
     testing::internal::CaptureStderr();

@@ -169,16 +169,32 @@ def test_a_damaged_or_foreign_recording_is_refused_before_anything_runs(recorded
     assert message in replayed.stdout
 
 
+def frames_with_the_key_down(printed: str) -> list[int]:
+    """The frames (counted from 0 by Render3D) whose last KeyDown answered 1, in a replay's --print."""
+    frame, answer, down = 0, None, []
+    for function, result in re.findall(r"^call \d+: (\w+)\(.*\) = (.*)$", printed, re.MULTILINE):
+        if function == "KeyDown":
+            answer = result
+        elif function == "Render3D":
+            if answer == "1":
+                down.append(frame)
+            frame, answer = frame + 1, None
+    return down
+
+
 def test_the_keys_a_person_pressed_replay_without_anyone_at_the_keys(display, tmp_path):
     folder = working_folder(tmp_path)
     host = [sys.executable, str(pathlib.Path(__file__).with_name("keys_host.py")), "60"]
     ran = subprocess.run(host, cwd=folder, env=environment(QUILLON_RECORD="keys.rec"), capture_output=True, text=True,
                          timeout=240)
     assert ran.returncode == 0, ran.stderr
-    printed = ran.stdout
-    assert "space down in frames [1" in printed, printed  # the key was seen while xdotool held it
-    replayed = replay(folder, "keys.rec")
-    assert replayed.returncode == 0, replayed.stdout + replayed.stderr
+    # keys_host.py waits for the engine to see each change, so the key is down in exactly these frames.
+    held = list(range(10, 30))
+    assert f"space down in frames {held}\n" in ran.stdout, ran.stdout
+    replayed = replay(folder, "keys.rec", "--print")
+    assert replayed.returncode == 0, replayed.stdout[-3000:] + replayed.stderr[-3000:]
+    assert "calls and 60 frames" in replayed.stdout
+    assert frames_with_the_key_down(replayed.stdout) == held
 
 
 def test_a_video_file_the_recording_read_must_be_there_as_it_was(tmp_path):

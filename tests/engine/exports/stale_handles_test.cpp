@@ -62,7 +62,8 @@ struct Kind {
     std::function<void(EngineHandle)> kill;
     const char* useName;
     std::function<void(EngineHandle)> use;
-    // Given the old handle: a use of it made nothing new either.
+    // Given the old handle: the new object shows nothing of the use (for an object that is only read:
+    // the old handle reads nothing of the new one).
     std::function<bool(EngineHandle)> newOneUntouched;
 };
 
@@ -118,8 +119,10 @@ TEST_F(StaleHandles, NoKindOfObjectLetsAnOldHandleDriveTheNextOne) {
          [](EngineHandle) { DestroyGuiWindow(lastGuiName.c_str()); }, "CreateButton",
          [](EngineHandle h) { CreateButton(0, 0, 1, 1, ("Inner" + std::to_string(h)).c_str(), h); },
          [](EngineHandle old) { return !GuiWindowNamed(lastGuiName.c_str()).isChild("Inner" + std::to_string(old)); }},
+        // Events are only read, so nothing can change the new one: the old handle must read none of it (the
+        // new event is a click of the button, type 3), where a refused read answers 0.
         {"GUI event", [] { return ClickEvent("Clicked"); }, [](EngineHandle) { ClearEvents(); }, "EventType",
-         [](EngineHandle h) { EventType(h); }, [](EngineHandle) { return true; }},
+         [](EngineHandle h) { EventType(h); }, [](EngineHandle old) { return EventType(old) == 0 && EventId(old) == 0; }},
     };
     for (const Kind& kind : kinds) {
         Expect(kind);
