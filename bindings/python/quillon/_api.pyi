@@ -56,8 +56,10 @@ class EngineLibrary(LibraryFile):
 
     def LastError(self) -> str | None:
         """The text of the most recent failure of any function, "<function>: <reason>" as the log shows
-        it; "" when there has been none since the last ClearError. The library owns the text and keeps it
-        until the next failure or ClearError."""
+        it, or of a problem with content that a call worked past (a texture it cannot read and draws as a
+        placeholder, a script with an error, a resource folder that does not exist, a frame no camera
+        shows), whose result stays as it would be; "" when there has been none since the last ClearError.
+        The library owns the text and keeps it until the next failure or ClearError."""
 
     def ClearError(self) -> None:
         """Empties the text that LastError answers."""
@@ -679,8 +681,10 @@ class VideoLibrary(LibraryFile):
 
     def LastError(self) -> str | None:
         """The text of the most recent failure of any function, "<function>: <reason>" as the log shows
-        it; "" when there has been none since the last ClearError. The library owns the text and keeps it
-        until the next failure or ClearError."""
+        it, or of a problem with content that a call worked past (a texture it cannot read and draws as a
+        placeholder, a script with an error, a resource folder that does not exist, a frame no camera
+        shows), whose result stays as it would be; "" when there has been none since the last ClearError.
+        The library owns the text and keeps it until the next failure or ClearError."""
 
     def ClearError(self) -> None:
         """Empties the text that LastError answers."""
