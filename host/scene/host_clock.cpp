@@ -1,16 +1,39 @@
-// The host's clock: the platform's steady millisecond clock unless a test put its own in place.
+// The host's clock: the platform's steady millisecond clock or the engine's fixed frame clock, unless a
+// test put its own in place.
 #include "host/scene/host_clock.h"
 
+#include <optional>
+
 #include "platform/clock.h"
+#include "platform/frame_time.h"
 
 namespace host {
 
 namespace {
-MillisecondClock current = &platform::Milliseconds;
+
+MillisecondClock testClock = nullptr;
+std::optional<float> fixedStep;  // seconds, 0 on the real clock; read at the first reading of the clock
+std::int64_t framesRendered = 0;
+
+float FixedStep() {
+    if (!fixedStep) fixedStep = platform::FixedFrameTimeInEnvironment();
+    return *fixedStep;
 }
 
-std::int64_t Now() { return current(); }
+}  // namespace
 
-void UseClock(MillisecondClock clock) { current = clock != nullptr ? clock : &platform::Milliseconds; }
+std::int64_t Now() {
+    if (testClock != nullptr) return testClock();
+    if (FixedStep() == 0) return platform::Milliseconds();
+    // From the frame count rather than a running sum, which would gather the step's rounding frame by frame.
+    return static_cast<std::int64_t>(static_cast<double>(framesRendered) * FixedStep() * 1000.0);
+}
+
+void FrameRendered() { ++framesRendered; }
+
+void UseClock(MillisecondClock clock) {
+    testClock = clock;
+    fixedStep.reset();
+}
 
 }  // namespace host
