@@ -113,6 +113,23 @@ TEST(PictureSimilarity, SeesShapesMoveButForgivesASlightlyBrighterPicture) {
     EXPECT_EQ(difference.rgb[(60 * 160 + 45) * 3], 255) << "the square left x 40..51: bright red";
 }
 
+// A dark square of 20 pixels gone from a plain grey card scores about as low in the worst tile of 50 pixels
+// whether it lies inside one tile or on the corner where four meet.
+TEST(PictureSimilarity, SeesAnObjectOnATileBorderAsClearlyAsOneInsideATile) {
+    const testing_support::RgbPicture card{200, 150, std::vector<unsigned char>(200 * 150 * 3, 120)};
+    auto withSquare = [&card](int left, int top) {
+        testing_support::RgbPicture picture = card;
+        for (int y = top; y < top + 20; ++y)
+            std::fill_n(&picture.rgb[(static_cast<size_t>(y) * 200 + left) * 3], 20 * 3, 20);
+        return picture;
+    };
+    const double inside = testing_support::WorstTileSsim(card, withSquare(60, 60), 50);
+    const double onCorner = testing_support::WorstTileSsim(card, withSquare(40, 40), 50);
+    std::printf("square inside a tile: worst tile %.4f; on the corner of four: %.4f\n", inside, onCorner);
+    EXPECT_LT(inside, 0.8);
+    EXPECT_LT(onCorner, inside + 0.05);
+}
+
 TEST_P(ShowcasePicture, LooksLikeItsReference) {
     const Shot& shot = GetParam();
     fs::path rendered = folder_.Path() / (std::string(shot.name) + ".png");
