@@ -2,6 +2,8 @@
 // test put its own in place.
 #include "host/scene/host_clock.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/clock.h"
@@ -10,6 +12,10 @@
 namespace host {
 
 namespace {
+
+// A step near the float's largest passes the counter's range within a frame: the clock stops here, far
+// beyond it still from any interval that a timer adds to a reading.
+constexpr double kLatest = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2);
 
 MillisecondClock testClock = nullptr;
 std::optional<float> fixedStep;  // seconds, 0 on the real clock; read at the first reading of the clock
@@ -26,7 +32,8 @@ std::int64_t Now() {
     if (testClock != nullptr) return testClock();
     if (FixedStep() == 0) return platform::Milliseconds();
     // From the frame count rather than a running sum, which would gather the step's rounding frame by frame.
-    return static_cast<std::int64_t>(static_cast<double>(framesRendered) * FixedStep() * 1000.0);
+    const double milliseconds = static_cast<double>(framesRendered) * FixedStep() * 1000.0;
+    return static_cast<std::int64_t>(std::min(milliseconds, kLatest));
 }
 
 void FrameRendered() { ++framesRendered; }

@@ -4,6 +4,7 @@
 #include "host/scene/host_clock.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "host/binding/host_globals.h"
@@ -47,6 +48,15 @@ TEST_F(HostClockTest, OnAFixedFrameTimeMovesOnByTheStepWithEveryFrameRendered) {
                 << clock.frameTime << ", " << frames << " frames";
         }
     }
+}
+
+TEST_F(HostClockTest, OnTheLargestFixedFrameTimeStopsFarBeyondAnyInterval) {
+    FrameTime("3.4e38");
+    RenderFrames(2);
+    const std::int64_t latest = host::Now();
+    EXPECT_GE(latest, std::numeric_limits<std::int64_t>::max() / 4);
+    RenderFrames(2);
+    EXPECT_EQ(host::Now(), latest);
 }
 
 TEST_F(HostClockTest, WithoutAFixedFrameTimeReadsTheSystemsClockHoweverManyFramesAreRendered) {
