@@ -30,7 +30,9 @@ if [ -z "${DISPLAY:-}" ]; then
     dialog=(--no-dialog)
 fi
 
-run() { "$@" "${dialog[@]}"; }
+# Every picture on the fixed frame clock, at the programs' own step of 1/60 s: sparks, particles, the
+# demo's bursts and the statistics panel move by it rather than by the real clock, so each picture repeats.
+run() { QUILLON_FRAME_TIME=0.0166667 "$@" "${dialog[@]}"; }
 render() { run build/bin/quillon_scene --frames 300 "$@"; }
 
 # By hand (with a display): build/bin/quillon_demo, click "Drop a box", Escape quits.
@@ -40,7 +42,6 @@ run build/bin/quillon_demo --frames 300 --ode --screenshot "$out/demo-ode.png"
 echo "Demo screenshot with ODE physics: $out/demo-ode.png"
 render --screenshot "$out/scene.png"
 echo "Scene screenshot: $out/scene.png"
-# The scene file's fountains move by the fixed step of its animations, not by the real clock: its picture repeats.
-QUILLON_FRAME_TIME=0.0166667 run build/bin/quillon_scene --frames 270 --scene sample.osm --screenshot "$out/scene-file.png"
+run build/bin/quillon_scene --frames 270 --scene sample.osm --screenshot "$out/scene-file.png"
 echo "Scene file screenshot (media/scenes/sample.osm): $out/scene-file.png"
 bash scripts/convert-sample.sh build

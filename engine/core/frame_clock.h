@@ -3,8 +3,6 @@
 
 namespace core {
 
-constexpr const char* kFrameTimeVariable = "QUILLON_FRAME_TIME";
-
 // Reads QUILLON_FRAME_TIME once, as the engine starts. A finite number of seconds above 0 fixes every
 // frame's step at it and gives the engine's random draws (where particles are emitted, and how)
 // generators of their own, seeded alike in every run: one for each particle system, and one for the rest. Unset or empty, frames follow the real clock; so

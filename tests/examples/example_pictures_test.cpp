@@ -1,9 +1,10 @@
 // Every example, in C and in Python, run without anyone at the screen for its fixed number of frames:
 // each picture must pass as the example's reference (examples/pictures/NAME.png), and the two
-// languages' pictures as each other, more closely, since they make the same calls in the same order.
+// languages' pictures as each other, since they make the same calls in the same order.
 // QUILLON_UPDATE_REFERENCES=1 rewrites the references from the C pictures (picture_comparison.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,8 +44,6 @@ std::vector<Example> Examples() {
 // and between the languages, is the grain of the software renderer.
 constexpr const char* kFrameTime = "0.0166667";  // the examples' step, 1/60 s
 constexpr const char* kSanitizerTracerCrash = "LeakSanitizer has encountered a fatal error";
-constexpr testing_support::PictureThresholds kLikeItsReference{0.95, 0.8};
-constexpr testing_support::PictureThresholds kLikeItsTwin{0.98, 0.9};
 
 fs::path Reference(const Example& example) {
     return fs::path(QUILLON_EXAMPLES_DIR) / "pictures" / (example.name + ".png");
@@ -95,19 +94,40 @@ TEST_P(ExamplePicture, LooksLikeItsReferenceInBothLanguages) {
               0)
         << folder_.Read("python.txt");
 
-    testing_support::ExpectPictureLooksLikeReference(c, Reference(example), kLikeItsReference,
+    testing_support::ExpectPictureLooksLikeReference(c, Reference(example), testing_support::kLikeItsReference,
                                                      example.name + "-c");
-    testing_support::ExpectPicturesAgree(python, c, kLikeItsTwin, example.name + "-python");
+    testing_support::ExpectPicturesAgree(python, c, testing_support::kLikeItsReference, example.name + "-python");
 }
 
 class ExampleReference : public ::testing::TestWithParam<Example> {};
 
-// The comparison above must see each of these faults in every reference.
-TEST_P(ExampleReference, FailsDarkerOrWithRedAndBlueSwapped) {
+// The picture with a square of `size` pixels centred on (x, y), each channel at whichever end of its
+// range lies farther from the channel's mean under it: a small object that the picture did not show.
+testing_support::RgbPicture WithSquare(testing_support::RgbPicture picture, int x, int y, int size) {
+    const int left = std::max(0, x - size / 2), top = std::max(0, y - size / 2);
+    const int right = std::min(picture.width, left + size), bottom = std::min(picture.height, top + size);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        double sum = 0;
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                sum += picture.rgb[(static_cast<size_t>(row) * picture.width + column) * 3 + channel];
+        const unsigned char far = sum / ((right - left) * (bottom - top)) < 128 ? 255 : 0;
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                picture.rgb[(static_cast<size_t>(row) * picture.width + column) * 3 + channel] = far;
+    }
+    return picture;
+}
+
+// The comparison above must see each of these faults in every reference: colour faults over the whole
+// picture, and a small object gone from where four tiles meet, where it changes least of any one tile.
+TEST_P(ExampleReference, FailsDarkerWithRedAndBlueSwappedOrWithASmallObjectGone) {
     const Example& example = GetParam();
     const testing_support::RgbPicture reference = testing_support::ReadPicture(Reference(example));
     ASSERT_FALSE(reference.Empty()) << "no reference at " << Reference(example);
-    const testing_support::PictureThresholds& thresholds = kLikeItsReference;
+    ASSERT_EQ(reference.width, testing_support::kComparedWidth) << "references are kept at the compared size";
+    ASSERT_EQ(reference.height, testing_support::kComparedHeight) << "references are kept at the compared size";
+    const testing_support::PictureThresholds& thresholds = testing_support::kLikeItsReference;
     EXPECT_EQ(testing_support::PictureMismatch(example.name, reference, reference, thresholds), "");
 
     testing_support::RgbPicture darker = reference;
@@ -118,6 +138,16 @@ TEST_P(ExampleReference, FailsDarkerOrWithRedAndBlueSwapped) {
     for (size_t i = 0; i + 2 < swapped.rgb.size(); i += 3) std::swap(swapped.rgb[i], swapped.rgb[i + 2]);
     EXPECT_NE(testing_support::PictureMismatch(example.name, swapped, reference, thresholds), "")
         << "red and blue swapped";
+
+    // Smaller than the farthest crate of the showcase, on the corner of four tiles of the comparison.
+    constexpr int kSmallObject = 12;
+    using testing_support::kComparedHeight, testing_support::kComparedWidth, testing_support::kTileSize;
+    const int cornerX = kTileSize * (kComparedWidth / kTileSize / 2);
+    const int cornerY = kTileSize * (kComparedHeight / kTileSize / 2);
+    EXPECT_NE(testing_support::PictureMismatch(example.name, reference,
+                                               WithSquare(reference, cornerX, cornerY, kSmallObject), thresholds),
+              "")
+        << "a small object gone from (" << cornerX << ", " << cornerY << ")";
 }
 
 std::string TestName(const ::testing::TestParamInfo<Example>& test) { return test.param.name; }

@@ -15,14 +15,19 @@ struct PictureThresholds {
     double tileEnough;     // the least SSIM of any tile that passes
 };
 
+// What a picture must keep of its reference, or of its twin drawn by the same calls. Every picture
+// compared repeats exactly on the fixed frame clock (SSIM 1.00, every tile 1.00), so these leave room
+// only for a renderer's grain: a crate of 15 pixels gone, or moved 4, leaves a tile at 0.93 or less.
+constexpr PictureThresholds kLikeItsReference{0.99, 0.95};
+
 // Pictures are compared at 400 x 300: small references, and the renderer's finest grain averaged out.
 constexpr int kComparedWidth = 400;
 constexpr int kComparedHeight = 300;
 
-// Each tile of 50 x 50 pixels is compared on its own too.
+// Each tile of 50 x 50 pixels, laid at a stride of 25, is compared on its own too.
 constexpr int kTileSize = 50;
 
-// Runs differ in a channel's mean by 0.0001 at most (the statistics panel); a picture 10% darker by 0.1.
+// A picture 10% darker shifts a channel's mean by 0.1.
 constexpr double kLargestColourShift = 0.03;
 
 // Why `actual` does not pass as `reference`; "" when it does. Prints the figures under `label`.

@@ -148,13 +148,15 @@ double Ssim(const RgbPicture& a, const RgbPicture& b) {
 double WorstTileSsim(const RgbPicture& a, const RgbPicture& b, int tileSize) {
     if (!Comparable(a, b)) return 0;
     const WindowScores scores = ScoreWindows(a, b);
-    const int columns = std::max(1, a.width / tileSize), rows = std::max(1, a.height / tileSize);
+    // The picture in strips of half a tile each way; a tile spans two strips and the next one starts a
+    // strip further on, so that whatever fits in half a tile lies wholly within one tile, wherever it is.
+    const int columns = 2 * std::max(1, a.width / tileSize), rows = 2 * std::max(1, a.height / tileSize);
     double worst = 1;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
             worst = std::min(worst, scores.MeanOver(column * scores.columns / columns, row * scores.rows / rows,
-                                                    (column + 1) * scores.columns / columns,
-                                                    (row + 1) * scores.rows / rows));
+                                                    (column + 2) * scores.columns / columns,
+                                                    (row + 2) * scores.rows / rows));
         }
     }
     return worst;

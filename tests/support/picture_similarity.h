@@ -29,9 +29,10 @@ bool WritePicture(const RgbPicture& picture, const std::filesystem::path& file);
 // pixels (the usual constants for 8-bit values); 0 when their sizes differ or either is empty.
 double Ssim(const RgbPicture& a, const RgbPicture& b);
 
-// The lowest mean SSIM, as Ssim reckons it, of the tiles of about tileSize x tileSize pixels that the
-// pictures divide into: a change confined to one part of the picture (an object gone) shows here where
-// the mean over the whole picture hides it.
+// The lowest mean SSIM, as Ssim reckons it, of the tiles of about tileSize x tileSize pixels laid over
+// the pictures at a stride of half a tile: a change confined to one part of the picture (an object
+// gone) shows here where the mean over the whole picture hides it, and the tiles overlap so that an
+// object on the border between two of them still fills most of a third.
 double WorstTileSsim(const RgbPicture& a, const RgbPicture& b, int tileSize);
 
 // How far the mean red, green or blue of `a` lies from that of `b`, as a share of b's (0.1 when `a` is

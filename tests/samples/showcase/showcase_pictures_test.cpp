@@ -30,23 +30,20 @@ struct Shot {
     const char* name;       // the reference is references/<name>.png
     const char* program;    // run from a copy in the working folder
     const char* arguments;  // besides --no-dialog and --screenshot
-    const char* frameTime;  // QUILLON_FRAME_TIME for the run, as the main job sets it; "" for the real clock
-    testing_support::PictureThresholds thresholds;
 };
 
-// The simulation and the animations advance by a fixed step per frame, so runs differ only in the
-// frame rates of the statistics panel (SSIM 0.99 and up between runs here, its tile 0.71 and up;
-// half the crates gone leaves a tile at 0.57 or less). The scene file's fountains are particles, which
-// move with the engine's frame clock: fixed at the step of the animations, it makes them rise and fall
-// alike in every run, drawn from random numbers that repeat too. That picture has no panel and repeats
-// exactly (1.00, every tile 1.00), and its crates are small: half of them gone leaves a tile at 0.72, so
-// its tiles must agree more closely.
+// Every shot is rendered on the fixed frame clock, as the main job renders it: the simulation, the
+// animations, the particles, the bursts of sparks that the demo's host switches by its clock and the
+// rates of the statistics panel all move on by the same step each frame, from random numbers that
+// repeat, so every picture repeats exactly (SSIM 1.00, every tile 1.00) and is held as closely as the
+// gallery's.
+constexpr const char* kFrameTime = "0.0166667";
 const Shot kShots[] = {
-    {"demo", "quillon_demo", "--frames 300", "", {0.95, 0.65}},
-    {"demo-ode", "quillon_demo", "--frames 300 --ode", "", {0.95, 0.65}},
-    {"scene", "quillon_scene", "--frames 300", "", {0.95, 0.65}},
+    {"demo", "quillon_demo", "--frames 300"},
+    {"demo-ode", "quillon_demo", "--frames 300 --ode"},
+    {"scene", "quillon_scene", "--frames 300"},
     // The group half way round.
-    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm", "0.0166667", {0.95, 0.9}},
+    {"scene-file", "quillon_scene", "--frames 270 --scene sample.osm"},
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
@@ -60,7 +57,7 @@ std::string TestName(const ::testing::TestParamInfo<Shot>& test) {
 
 std::string Mismatch(const Shot& shot, const testing_support::RgbPicture& actual,
                      const testing_support::RgbPicture& reference) {
-    return testing_support::PictureMismatch(shot.name, actual, reference, shot.thresholds);
+    return testing_support::PictureMismatch(shot.name, actual, reference, testing_support::kLikeItsReference);
 }
 
 testing_support::RgbPicture Reference(const Shot& shot) {
@@ -78,7 +75,7 @@ protected:
 
     // Runs the program to the end without its configuration dialog; its exit status.
     int Render(const Shot& shot, const fs::path& picture) {
-        std::string command = "cd / && QUILLON_FRAME_TIME='" + std::string(shot.frameTime) + "' '" +
+        std::string command = "cd / && QUILLON_FRAME_TIME=" + std::string(kFrameTime) + " '" +
                               (folder_.Path() / shot.program).string() + "' " + shot.arguments +
                               " --no-dialog --screenshot '" + picture.string() + "' > '" +
                               (folder_.Path() / "out.txt").string() + "' 2>&1";
@@ -116,29 +113,55 @@ TEST(PictureSimilarity, SeesShapesMoveButForgivesASlightlyBrighterPicture) {
     EXPECT_EQ(difference.rgb[(60 * 160 + 45) * 3], 255) << "the square left x 40..51: bright red";
 }
 
+// A dark square of 20 pixels gone from a plain grey card scores about as low in the worst tile of 50 pixels
+// whether it lies inside one tile or on the corner where four meet.
+TEST(PictureSimilarity, SeesAnObjectOnATileBorderAsClearlyAsOneInsideATile) {
+    const testing_support::RgbPicture card{200, 150, std::vector<unsigned char>(200 * 150 * 3, 120)};
+    auto withSquare = [&card](int left, int top) {
+        testing_support::RgbPicture picture = card;
+        for (int y = top; y < top + 20; ++y)
+            std::fill_n(&picture.rgb[(static_cast<size_t>(y) * 200 + left) * 3], 20 * 3, 20);
+        return picture;
+    };
+    const double inside = testing_support::WorstTileSsim(card, withSquare(60, 60), 50);
+    const double onCorner = testing_support::WorstTileSsim(card, withSquare(40, 40), 50);
+    std::printf("square inside a tile: worst tile %.4f; on the corner of four: %.4f\n", inside, onCorner);
+    EXPECT_LT(inside, 0.8);
+    EXPECT_LT(onCorner, inside + 0.05);
+}
+
 TEST_P(ShowcasePicture, LooksLikeItsReference) {
     const Shot& shot = GetParam();
     fs::path rendered = folder_.Path() / (std::string(shot.name) + ".png");
     ASSERT_EQ(Render(shot, rendered), 0) << folder_.Read("out.txt");
     testing_support::ExpectPictureLooksLikeReference(
-        rendered, fs::path(QUILLON_REFERENCE_PICTURES) / (std::string(shot.name) + ".png"), shot.thresholds, shot.name);
+        rendered, fs::path(QUILLON_REFERENCE_PICTURES) / (std::string(shot.name) + ".png"),
+        testing_support::kLikeItsReference, shot.name);
 }
 
 constexpr int kSmallestCrate = 100;  // pixels
 
 bool IsCrate(const unsigned char* pixel) { return pixel[0] > pixel[1] + 20 && pixel[0] > pixel[2] + 40; }
 
-// The picture with every second crate painted over by what lies left of it in each row: the crates
-// are the objects of every shot, and the only orange there is. A crate is a patch of touching orange
-// pixels, found from the top left.
-testing_support::RgbPicture WithoutEverySecondCrate(testing_support::RgbPicture picture) {
+// Which crate each pixel shows, -1 for none, row by row. The crates are the objects of every shot, and
+// the only orange there is: a crate is a patch of touching orange pixels, numbered from the top left.
+// Specks of orange elsewhere (sparks, a texture's grain) are no crates.
+struct Crates {
+    int count = 0;
+    std::vector<int> crateOf;
+};
+
+Crates FindCrates(const testing_support::RgbPicture& picture) {
     const int width = picture.width, height = picture.height;
     std::vector<int> patchOf(static_cast<size_t>(width) * height, -1);
-    int patches = 0;
+    std::vector<int> size;
     for (int start = 0; start < width * height; ++start) {
-        if (patchOf[start] >= 0 || !IsCrate(&picture.rgb[static_cast<size_t>(start) * 3])) continue;
+        if (patchOf[static_cast<size_t>(start)] >= 0 || !IsCrate(&picture.rgb[static_cast<size_t>(start) * 3]))
+            continue;
+        const int patch = static_cast<int>(size.size());
+        size.push_back(1);
         std::vector<int> pending{start};
-        patchOf[start] = patches;
+        patchOf[static_cast<size_t>(start)] = patch;
         while (!pending.empty()) {
             const int at = pending.back();
             pending.pop_back();
@@ -146,29 +169,34 @@ testing_support::RgbPicture WithoutEverySecondCrate(testing_support::RgbPicture 
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                const int next = ny * width + nx;
-                if (patchOf[next] >= 0 || !IsCrate(&picture.rgb[static_cast<size_t>(next) * 3])) continue;
-                patchOf[next] = patches;
-                pending.push_back(next);
+                const size_t next = static_cast<size_t>(ny) * width + nx;
+                if (patchOf[next] >= 0 || !IsCrate(&picture.rgb[next * 3])) continue;
+                patchOf[next] = patch;
+                ++size[static_cast<size_t>(patch)];
+                pending.push_back(static_cast<int>(next));
             }
         }
-        ++patches;
     }
-    // Specks of orange elsewhere (sparks, a texture's grain) are no crates.
-    std::vector<int> size(static_cast<size_t>(patches), 0), crate(static_cast<size_t>(patches), -1);
-    for (int patch : patchOf)
-        if (patch >= 0) ++size[static_cast<size_t>(patch)];
-    int crates = 0;
-    for (int patch = 0; patch < patches; ++patch)
-        if (size[static_cast<size_t>(patch)] >= kSmallestCrate) crate[static_cast<size_t>(patch)] = crates++;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* background = &picture.rgb[static_cast<size_t>(y) * width * 3];
-        for (int x = 0; x < width; ++x) {
-            unsigned char* pixel = &picture.rgb[(static_cast<size_t>(y) * width + x) * 3];
-            const int patch = patchOf[static_cast<size_t>(y) * width + x];
-            if (patch < 0) {
+    std::vector<int> crateOfPatch(size.size(), -1);
+    Crates crates;
+    for (size_t patch = 0; patch < size.size(); ++patch)
+        if (size[patch] >= kSmallestCrate) crateOfPatch[patch] = crates.count++;
+    crates.crateOf.reserve(patchOf.size());
+    for (int patch : patchOf) crates.crateOf.push_back(patch >= 0 ? crateOfPatch[static_cast<size_t>(patch)] : -1);
+    return crates;
+}
+
+// The picture with the crates that `gone` picks painted over by what lies left of them in each row.
+template <typename Pick>
+testing_support::RgbPicture WithoutCrates(testing_support::RgbPicture picture, const Crates& crates, Pick gone) {
+    for (int y = 0; y < picture.height; ++y) {
+        const unsigned char* background = &picture.rgb[static_cast<size_t>(y) * picture.width * 3];
+        for (int x = 0; x < picture.width; ++x) {
+            const size_t at = static_cast<size_t>(y) * picture.width + x;
+            unsigned char* pixel = &picture.rgb[at * 3];
+            if (crates.crateOf[at] < 0) {
                 background = pixel;
-            } else if (crate[static_cast<size_t>(patch)] % 2 == 1) {
+            } else if (gone(crates.crateOf[at])) {
                 std::copy(background, background + 3, pixel);
             }
         }
@@ -176,10 +204,25 @@ testing_support::RgbPicture WithoutEverySecondCrate(testing_support::RgbPicture 
     return picture;
 }
 
+// The picture with one crate moved `dx` pixels to the right, the place it left painted over.
+testing_support::RgbPicture WithCrateMoved(const testing_support::RgbPicture& picture, const Crates& crates,
+                                           int crate, int dx) {
+    testing_support::RgbPicture moved = WithoutCrates(picture, crates, [crate](int c) { return c == crate; });
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = std::max(0, -dx); x < std::min(picture.width, picture.width - dx); ++x) {
+            const size_t from = static_cast<size_t>(y) * picture.width + x;
+            if (crates.crateOf[from] != crate) continue;
+            std::copy_n(&picture.rgb[from * 3], 3, &moved.rgb[(from + static_cast<size_t>(dx)) * 3]);
+        }
+    }
+    return moved;
+}
+
 class ShowcaseReference : public ::testing::TestWithParam<Shot> {};
 
-// The comparison of the cases above must see each of these faults in each reference.
-TEST_P(ShowcaseReference, FailsDarkerWithRedAndBlueSwappedOrWithoutHalfItsCrates) {
+// The comparison of the cases above must see each of these faults in each reference: colour faults
+// over the whole picture, and faults of one crate, which change a small part of it.
+TEST_P(ShowcaseReference, FailsDarkerWithRedAndBlueSwappedOrWithACrateGoneOrMoved) {
     const Shot& shot = GetParam();
     const testing_support::RgbPicture reference = Reference(shot);
     ASSERT_FALSE(reference.Empty());
@@ -193,7 +236,22 @@ TEST_P(ShowcaseReference, FailsDarkerWithRedAndBlueSwappedOrWithoutHalfItsCrates
     for (size_t i = 0; i + 2 < swapped.rgb.size(); i += 3) std::swap(swapped.rgb[i], swapped.rgb[i + 2]);
     EXPECT_NE(Mismatch(shot, swapped, reference), "") << "red and blue swapped";
 
-    EXPECT_NE(Mismatch(shot, WithoutEverySecondCrate(reference), reference), "") << "half its crates gone";
+    const Crates crates = FindCrates(reference);
+    ASSERT_GE(crates.count, 2) << "the crates of " << shot.name << " are not where the faults below look for them";
+    EXPECT_NE(Mismatch(shot, WithoutCrates(reference, crates, [](int crate) { return crate % 2 == 1; }), reference),
+              "")
+        << "half its crates gone";
+    constexpr int kFewPixels = 4;
+    for (int crate = 0; crate < crates.count; ++crate) {
+        const std::string which = "crate " + std::to_string(crate + 1) + " of " + std::to_string(crates.count);
+        std::printf("%s gone:\n", which.c_str());
+        EXPECT_NE(Mismatch(shot, WithoutCrates(reference, crates, [crate](int c) { return c == crate; }), reference),
+                  "")
+            << which << " gone";
+        std::printf("%s moved %d pixels:\n", which.c_str(), kFewPixels);
+        EXPECT_NE(Mismatch(shot, WithCrateMoved(reference, crates, crate, kFewPixels), reference), "")
+            << which << " moved " << kFewPixels << " pixels";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MainJob, ShowcaseReference, ::testing::ValuesIn(kShots), TestName);
