@@ -7,7 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
+#include <vector>
 
 #include "engine/imaging/picture_bytes.h"
 
@@ -83,6 +83,16 @@ int ByteShiftOf(const BmpCodec& codec, std::uint32_t mask) {
     return shift;
 }
 
+// Pixels of 1, 4 or 8 bits, the leftmost in the highest bits of each byte.
+void UnpackIndices(const unsigned char* stored, std::uint32_t bits, std::vector<unsigned char>& indices) {
+    const std::uint32_t perByte = 8 / bits;
+    const auto mask = static_cast<unsigned char>((1u << bits) - 1);
+    for (std::size_t x = 0; x < indices.size(); ++x) {
+        const std::uint32_t shift = 8 - bits - static_cast<std::uint32_t>(x % perByte) * bits;
+        indices[x] = static_cast<unsigned char>(stored[x / perByte] >> shift & mask);
+    }
+}
+
 // 32-bit pixels through colour masks, into blue, green, red and, with an alpha mask, alpha.
 void UnmaskRow(const std::array<int, 4>& shifts, bool alpha, const unsigned char* stored, std::uint32_t width,
                unsigned char* row) {
@@ -129,7 +139,8 @@ void BmpCodec::Decode(std::span<const unsigned char> file, Ogre::Image& picture)
     const std::uint64_t height = static_cast<std::uint64_t>(bottomUp ? layout.height : -layout.height);
     RequireSides(width, height);
     const bool masked = layout.compression == kBitFields || layout.compression == kAlphaBitFields;
-    if (layout.bits != 8 && layout.bits != 24 && layout.bits != 32) {
+    const bool paletted = layout.bits == 1 || layout.bits == 4 || layout.bits == 8;
+    if (!paletted && layout.bits != 24 && layout.bits != 32) {
         Refuse(std::to_string(layout.bits) + " bits a pixel are not supported");
     }
     if (layout.compression != kPlain && !(masked && layout.bits == 32)) {
@@ -158,17 +169,23 @@ void BmpCodec::Decode(std::span<const unsigned char> file, Ogre::Image& picture)
                    static_cast<std::uint32_t>(height));
 
     Palette palette{};
-    if (layout.bits == 8) {
-        if (layout.coloursUsed > 256) Refuse("a palette of " + std::to_string(layout.coloursUsed) + " colours is more than 8 bits name");
-        const std::size_t colours = layout.coloursUsed == 0 ? 256 : layout.coloursUsed;
+    std::vector<unsigned char> indices(paletted ? width : 0);
+    if (paletted) {
+        const std::size_t most = std::size_t{1} << layout.bits;
+        if (layout.coloursUsed > most) {
+            Refuse("a palette of " + std::to_string(layout.coloursUsed) + " colours is more than " +
+                   std::to_string(layout.bits) + " bits name");
+        }
+        const std::size_t colours = layout.coloursUsed == 0 ? most : layout.coloursUsed;
         const std::size_t bytes = std::min(colours * layout.paletteEntryBytes, pixelsAt - layout.paletteAt);
         palette = Palette{file.subspan(layout.paletteAt, bytes - bytes % layout.paletteEntryBytes), layout.paletteEntryBytes};
     }
     for (std::uint64_t stored = 0; stored < height; ++stored) {
         const unsigned char* from = &file[pixelsAt + stored * stride];
         unsigned char* row = picture.getData(0, static_cast<std::uint32_t>(bottomUp ? height - 1 - stored : stored));
-        if (layout.bits == 8) {
-            ExpandRow(*this, palette, std::span(from, width), 3, row);
+        if (paletted) {
+            UnpackIndices(from, layout.bits, indices);
+            ExpandRow(*this, palette, indices, 3, row);
         } else if (masked) {
             UnmaskRow(shifts, alpha, from, static_cast<std::uint32_t>(width), row);
         } else {

@@ -6,7 +6,7 @@
 namespace imaging {
 
 // Reads 24 and 32 bits a pixel (colour masks of whole bytes; a fourth byte that is 0 in every pixel
-// is no alpha) and 8-bit palettes, stored bottom row first or, with a negative height, top row first.
+// is no alpha) and palettes of 1, 4 or 8 bits, stored bottom row first or, with a negative height, top row first.
 // Pictures are read, never written.
 class BmpCodec final : public PictureCodec {
 public:

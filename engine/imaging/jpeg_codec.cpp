@@ -28,10 +28,16 @@ std::string MessageOf(j_common_ptr codec) {
 // libjpeg back to the codec, whose owners of libjpeg's structures then free them.
 [[noreturn]] void ThrowJpegError(j_common_ptr codec) { RefusePicture("JPEG", MessageOf(codec)); }
 
-// Warnings about damaged data leave a picture drawn as far as the data goes, as other decoders draw
-// it; but a file that ends early would be filled out with grey, so that is refused.
-void RefuseEndedFile(j_common_ptr codec, int level) {
-    if (level < 0 && codec->err->msg_code == JWRN_JPEG_EOF) RefusePicture("JPEG", "the file ends inside the picture");
+// Other decoders draw a damaged file as far as its data goes, but a file whose data ends before the
+// picture does would be filled out with grey (a few bytes can so claim a picture of hundreds of
+// megabytes): that, whether the file itself ends or a marker cuts the picture's data short, is refused.
+// Other warnings (extra bytes between markers, say) leave a picture drawn as they do.
+void RefuseShortData(j_common_ptr codec, int level) {
+    if (level >= 0) return;
+    if (codec->err->msg_code == JWRN_JPEG_EOF) RefusePicture("JPEG", "the file ends inside the picture");
+    if (codec->err->msg_code == JWRN_HIT_MARKER) {
+        RefusePicture("JPEG", "the picture's data ends before the picture does (" + MessageOf(codec) + ")");
+    }
 }
 
 class JpegReader {
@@ -39,7 +45,7 @@ public:
     JpegReader() {
         jpeg_std_error(&errors_);
         errors_.error_exit = ThrowJpegError;
-        errors_.emit_message = RefuseEndedFile;
+        errors_.emit_message = RefuseShortData;
         codec_.err = &errors_;
         jpeg_create_decompress(&codec_);
     }

@@ -21,24 +21,24 @@ std::uint32_t Little32(const Bytes& bytes, std::size_t at) {
 }
 
 // The pattern as a PAM file (PGM for grey), which both tools read; `flipped` writes the bottom row first.
-void WritePattern(const fs::path& file, Source source, bool flipped) {
+void WritePicture(const fs::path& file, const Picture& picture, Source source, bool flipped) {
     std::ofstream out(file, std::ios::binary);
     const bool grey = source == Source::kGrey;
     out << (grey ? "P5\n" : "P7\n");
     if (grey) {
-        out << Pattern::kWidth << ' ' << Pattern::kHeight << "\n255\n";
+        out << picture.width << ' ' << picture.height << "\n255\n";
     } else {
-        out << "WIDTH " << Pattern::kWidth << "\nHEIGHT " << Pattern::kHeight
+        out << "WIDTH " << picture.width << "\nHEIGHT " << picture.height
             << "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
     }
-    for (std::uint32_t row = 0; row < Pattern::kHeight; ++row) {
-        const std::uint32_t y = flipped ? Pattern::kHeight - 1 - row : row;
-        for (std::uint32_t x = 0; x < Pattern::kWidth; ++x) {
+    for (std::uint32_t row = 0; row < picture.height; ++row) {
+        const std::uint32_t y = flipped ? picture.height - 1 - row : row;
+        for (std::uint32_t x = 0; x < picture.width; ++x) {
             if (grey) {
-                out.put(static_cast<char>(Pattern::Grey(x, y)));
+                out.put(static_cast<char>(picture.Grey(x, y)));
                 continue;
             }
-            const std::uint32_t rgba = Pattern::Rgba(x, y);
+            const std::uint32_t rgba = picture.rgba(x, y);
             for (int shift : {24, 16, 8, 0}) out.put(static_cast<char>(rgba >> shift));
         }
     }
@@ -55,21 +55,38 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 
 }  // namespace
 
-std::uint32_t Pattern::Rgba(std::uint32_t x, std::uint32_t y) {
-    // The first three pixels of the top row are alike, and so are the last four of the bottom row.
-    std::uint32_t i = y * kWidth + x;
+namespace {
+
+// The first three pixels of the top row are alike, and so are the last four of the bottom row.
+std::uint32_t PatternRgba(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t i = y * 7 + x;
     if (y == 0 && x < 3) i = 0;
-    if (y == kHeight - 1 && x >= 3) i = y * kWidth + 3;
+    if (y == 3 && x >= 3) i = y * 7 + 3;
     return (i * 37 + 20) % 256 << 24 | (i * 91 + 5) % 256 << 16 | (i * 53 + 200) % 256 << 8 | (255 - i * 8);
 }
 
-Bytes Make(const fs::path& folder, const std::string& name, const Recipe& recipe) {
+std::uint32_t ThreeColoursRgba(std::uint32_t x, std::uint32_t y) {
+    constexpr std::uint32_t kColours[] = {0x20c040ff, 0xf0f0f0ff, 0x1040a0ff};
+    return kColours[(x + 2 * y) % 3];
+}
+
+std::uint32_t TwoColoursRgba(std::uint32_t x, std::uint32_t y) {
+    return (x * y + x) % 3 == 0 ? 0xe0a010ff : 0x102030ff;
+}
+
+}  // namespace
+
+const Picture kPattern{7, 4, PatternRgba};
+const Picture kThreeColours{7, 4, ThreeColoursRgba};
+const Picture kTwoColours{7, 4, TwoColoursRgba};
+
+Bytes Make(const fs::path& folder, const std::string& name, const Recipe& recipe, const Picture& picture) {
     // A picture made in the other row order is made from the pattern upside down, and its header then
     // says that order: no tool writes it.
     const bool flipped = recipe.reorder != Reorder::kNone;
     const fs::path in = folder / (name + (recipe.source == Source::kGrey ? ".pgm" : ".pam"));
     const fs::path out = folder / name;
-    WritePattern(in, recipe.source, flipped);
+    WritePicture(in, picture, recipe.source, flipped);
     std::string command = recipe.command;
     Replace(command, "{in}", "'" + in.string() + "'");
     Replace(command, "{out}", "'" + out.string() + "'");

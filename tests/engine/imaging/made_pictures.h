@@ -13,16 +13,22 @@ namespace testing_pictures {
 
 using Bytes = std::vector<unsigned char>;
 
+// A picture the test draws itself: red, green, blue and alpha of the pixel at (x, y), y from the top.
+// Grey pictures are made from the red channel alone.
+struct Picture {
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint32_t (*rgba)(std::uint32_t x, std::uint32_t y);
+
+    unsigned char Grey(std::uint32_t x, std::uint32_t y) const { return static_cast<unsigned char>(rgba(x, y) >> 24); }
+};
+
 // 7 x 4 pixels (an odd width, so that BMP rows are padded), 28 colours (more than a 4-bit palette
 // holds), runs of one colour for run-length encoding, and a different alpha in each pixel.
-struct Pattern {
-    static constexpr std::uint32_t kWidth = 7;
-    static constexpr std::uint32_t kHeight = 4;
-    // Red, green, blue, alpha of the pixel at (x, y), y from the top.
-    static std::uint32_t Rgba(std::uint32_t x, std::uint32_t y);
-    // Grey pictures are made from the red channel alone.
-    static unsigned char Grey(std::uint32_t x, std::uint32_t y) { return static_cast<unsigned char>(Rgba(x, y) >> 24); }
-};
+extern const Picture kPattern;
+// The same size in 3 colours and in 2, for the palettes of fewer bits.
+extern const Picture kThreeColours;
+extern const Picture kTwoColours;
 
 // How a picture is made: a command line of convert or ffmpeg, with {in} for the pattern and {out} for the
 // file, then optionally turned into the other row order by hand.
@@ -35,8 +41,10 @@ struct Recipe {
     Reorder reorder = Reorder::kNone;
 };
 
-// Makes the file in `folder` under `name` (whose extension tells the tools the format) and answers its bytes.
-Bytes Make(const std::filesystem::path& folder, const std::string& name, const Recipe& recipe);
+// Makes the file of `picture` in `folder` under `name` (whose extension tells the tools the format) and
+// answers its bytes.
+Bytes Make(const std::filesystem::path& folder, const std::string& name, const Recipe& recipe,
+           const Picture& picture = kPattern);
 
 // Decodes the bytes as the engine does with a file of that extension ("" to go by the first bytes).
 Ogre::Image Decode(const Bytes& file, const std::string& extension);

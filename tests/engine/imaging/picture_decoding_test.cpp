@@ -16,7 +16,7 @@
 
 namespace {
 
-using testing_pictures::Pattern;
+using testing_pictures::kPattern;
 using testing_pictures::Recipe;
 using testing_pictures::Reorder;
 using testing_pictures::Source;
@@ -29,6 +29,7 @@ struct DecodeCase {
     Recipe recipe;
     Holds holds;
     int tolerance;  // in 8-bit levels: 0 for lossless files
+    const testing_pictures::Picture& picture = kPattern;
 };
 
 void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.name; }
@@ -38,7 +39,8 @@ protected:
     static void SetUpTestSuite() { imaging::UsePictureCodecs(); }
 
     testing_pictures::Bytes Made() const {
-        return testing_pictures::Make(testing_support::TestTempFolder("made-"), GetParam().file, GetParam().recipe);
+        return testing_pictures::Make(testing_support::TestTempFolder("made-"), GetParam().file, GetParam().recipe,
+                                      GetParam().picture);
     }
 };
 
@@ -46,8 +48,8 @@ int Level(float channel) { return static_cast<int>(channel * 255.0f + 0.5f); }
 
 // The pattern's pixel as the file holds it: grey files hold the red channel, files without alpha are opaque.
 std::uint32_t Expected(const DecodeCase& decodeCase, std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t rgba = Pattern::Rgba(x, y);
-    if (decodeCase.holds == Holds::kGrey) return Pattern::Grey(x, y) * 0x01010100u | 0xff;
+    const std::uint32_t rgba = decodeCase.picture.rgba(x, y);
+    if (decodeCase.holds == Holds::kGrey) return decodeCase.picture.Grey(x, y) * 0x01010100u | 0xff;
     return decodeCase.holds == Holds::kColour ? rgba | 0xff : rgba;
 }
 
@@ -56,15 +58,15 @@ TEST_P(PictureDecodingTest, ReadsThePatternBack) {
     const testing_pictures::Bytes file = Made();
     const std::string extension = std::string(decodeCase.file).substr(std::string(decodeCase.file).rfind('.') + 1);
     const Ogre::Image image = testing_pictures::Decode(file, extension);
-    ASSERT_EQ(image.getWidth(), Pattern::kWidth);
-    ASSERT_EQ(image.getHeight(), Pattern::kHeight);
+    ASSERT_EQ(image.getWidth(), kPattern.width);
+    ASSERT_EQ(image.getHeight(), kPattern.height);
     EXPECT_EQ(Ogre::PixelUtil::hasAlpha(image.getFormat()), decodeCase.holds == Holds::kColourAndAlpha)
         << Ogre::PixelUtil::getFormatName(image.getFormat());
     EXPECT_EQ(Ogre::PixelUtil::isLuminance(image.getFormat()), decodeCase.holds == Holds::kGrey)
         << Ogre::PixelUtil::getFormatName(image.getFormat());
     int worst = 0;
-    for (std::uint32_t y = 0; y < Pattern::kHeight; ++y) {
-        for (std::uint32_t x = 0; x < Pattern::kWidth; ++x) {
+    for (std::uint32_t y = 0; y < kPattern.height; ++y) {
+        for (std::uint32_t x = 0; x < kPattern.width; ++x) {
             const Ogre::ColourValue got = image.getColourAt(x, y, 0);
             const std::uint32_t want = Expected(decodeCase, x, y);
             const int channels[4][2] = {{Level(got.r), static_cast<int>(want >> 24)},
@@ -143,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Holds::kColourAndAlpha, kLossless},
         DecodeCase{"Bmp32ColourMasks", "masks32.bmp", {Source::kColour, "convert {in} -type TrueColorAlpha {out}"},
                    Holds::kColourAndAlpha, kLossless},
+        DecodeCase{"Bmp4Palette", "palette4.bmp",
+                   {Source::kColour, "convert {in} -alpha off -type Palette -compress None {out}"}, Holds::kColour,
+                   kLossless, testing_pictures::kThreeColours},
+        DecodeCase{"Bmp1Palette", "palette1.bmp",
+                   {Source::kColour, "convert {in} -alpha off -type Palette -compress None {out}"}, Holds::kColour,
+                   kLossless, testing_pictures::kTwoColours},
         DecodeCase{"Bmp8Palette", "palette8.bmp",
                    {Source::kColour, "convert {in} -alpha off -type Palette -compress None {out}"}, Holds::kColour,
                    kLossless}),

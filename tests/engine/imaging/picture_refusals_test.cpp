@@ -42,6 +42,13 @@ void SetBig(Bytes& file, std::size_t at, std::uint32_t value, int bytes) {
         file.at(at + static_cast<std::size_t>(byte)) = static_cast<unsigned char>(value >> (8 * (bytes - 1 - byte)));
     }
 }
+// The end of a JPEG file's data cut off, its end marker kept: the data ends before the picture does.
+Damage CutJpegDataKeepingItsEnd(std::size_t bytes) {
+    return [=](Bytes& file) {
+        file.resize(file.size() - bytes);
+        file.insert(file.end(), {0xff, 0xd9});
+    };
+}
 // The width in a JPEG file's start-of-frame segment (baseline or progressive).
 Damage JpegWidth(std::uint32_t width) {
     return [=](Bytes& file) {
@@ -127,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "which the palette of 2 from 0 does not hold"},
         RefusalCase{"JpegCut", "a.jpg", kJpeg, DropLast(10), "JPEG: the file ends inside the picture"},
         RefusalCase{"JpegProgressiveCut", "a.jpg", kProgressiveJpeg, DropLast(10), "JPEG: the file ends inside the picture"},
+        RefusalCase{"JpegDataCutBeforeItsEndMarker", "a.jpg", kJpeg, CutJpegDataKeepingItsEnd(12),
+                    "JPEG: the picture's data ends before the picture does"},
         RefusalCase{"JpegTooWide", "a.jpg", kJpeg, JpegWidth(16385), kTooLong},
         RefusalCase{"JpegNotJpeg", "a.jpg", kJpeg, SetByte(1, 0), "JPEG: Not a JPEG file"},
         RefusalCase{"PngTooWide", "a.png", kPng, PngWidth(16385), kTooLong}),
