@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_pictures::Picture;
 using testing_pictures::Recipe;
-using testing_pictures::Reorder;
+using testing_pictures::Change;
 using testing_pictures::Source;
 
 struct TextureFile {
@@ -43,21 +43,21 @@ const std::vector<TextureFile>& TextureFiles() {
         {"PNG grey", "grey.png", {Source::kGrey, "convert {in} {out}"}, false},
         {"TGA top row first", "top.tga", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}"}, true},
         {"TGA bottom row first", "bottom.tga",
-         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}", Reorder::kTgaBottomRowFirst}, true},
+         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}", Change::kTgaBottomRowFirst}, true},
         {"TGA run-length", "runs.tga", {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}"}, true},
         {"TGA run-length bottom row first", "runs-bottom.tga",
-         {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}", Reorder::kTgaBottomRowFirst}, true},
+         {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}", Change::kTgaBottomRowFirst}, true},
         {"TGA alpha run-length", "alpha-runs.tga", {Source::kColour, "convert {in} -orient TopLeft -compress RLE {out}"}, true},
         {"TGA grey", "grey.tga", {Source::kGrey, "ffmpeg -y -i {in} -pix_fmt gray -rle 0 {out}"}, false},
         {"TGA grey run-length bottom row first", "grey-runs.tga",
-         {Source::kGrey, "convert {in} -orient TopLeft -compress RLE {out}", Reorder::kTgaBottomRowFirst}, false},
+         {Source::kGrey, "convert {in} -orient TopLeft -compress RLE {out}", Change::kTgaBottomRowFirst}, false},
         {"TGA colour-mapped", "mapped.tga", {Source::kColour, "convert {in} -alpha off -colors 200 -type Palette -orient TopLeft -compress None {out}"}, true},
         {"BMP 24 bits", "plain24.bmp", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 {out}"}, true},
         {"BMP 24 bits top row first", "top24.bmp",
-         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 {out}", Reorder::kBmpTopRowFirst}, true},
+         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 {out}", Change::kBmpTopRowFirst}, true},
         {"BMP 32 bits", "plain32.bmp", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}"}, true},
         {"BMP 32 bits top row first", "top32.bmp",
-         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}", Reorder::kBmpTopRowFirst}, true},
+         {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}", Change::kBmpTopRowFirst}, true},
         {"BMP 32 bits colour masks", "masks32.bmp", {Source::kColour, "convert {in} -type TrueColorAlpha {out}"}, true},
         {"BMP 8-bit palette", "palette8.bmp", {Source::kColour, "convert {in} -alpha off -colors 200 -type Palette -compress None {out}"}, true},
         {"DDS", "plain.dds", {Source::kColour, "convert {in} -define dds:compression=none -define dds:mipmaps=0 {out}"}, true},

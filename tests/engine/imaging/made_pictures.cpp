@@ -65,6 +65,8 @@ std::uint32_t PatternRgba(std::uint32_t x, std::uint32_t y) {
     return (i * 37 + 20) % 256 << 24 | (i * 91 + 5) % 256 << 16 | (i * 53 + 200) % 256 << 8 | (255 - i * 8);
 }
 
+std::uint32_t OpaquePatternRgba(std::uint32_t x, std::uint32_t y) { return PatternRgba(x, y) | 0xff; }
+
 std::uint32_t ThreeColoursRgba(std::uint32_t x, std::uint32_t y) {
     constexpr std::uint32_t kColours[] = {0x20c040ff, 0xf0f0f0ff, 0x1040a0ff};
     return kColours[(x + 2 * y) % 3];
@@ -77,13 +79,14 @@ std::uint32_t TwoColoursRgba(std::uint32_t x, std::uint32_t y) {
 }  // namespace
 
 const Picture kPattern{7, 4, PatternRgba};
+const Picture kOpaquePattern{7, 4, OpaquePatternRgba};
 const Picture kThreeColours{7, 4, ThreeColoursRgba};
 const Picture kTwoColours{7, 4, TwoColoursRgba};
 
 Bytes Make(const fs::path& folder, const std::string& name, const Recipe& recipe, const Picture& picture) {
     // A picture made in the other row order is made from the pattern upside down, and its header then
     // says that order: no tool writes it.
-    const bool flipped = recipe.reorder != Reorder::kNone;
+    const bool flipped = recipe.change == Change::kTgaBottomRowFirst || recipe.change == Change::kBmpTopRowFirst;
     const fs::path in = folder / (name + (recipe.source == Source::kGrey ? ".pgm" : ".pam"));
     const fs::path out = folder / name;
     WritePicture(in, picture, recipe.source, flipped);
@@ -92,12 +95,14 @@ Bytes Make(const fs::path& folder, const std::string& name, const Recipe& recipe
     Replace(command, "{out}", "'" + out.string() + "'");
     if (std::system((command + " > /dev/null 2>&1").c_str()) != 0) throw std::runtime_error("failed: " + command);
     Bytes bytes = ReadAll(out);
-    if (recipe.reorder == Reorder::kTgaBottomRowFirst) {
+    if (recipe.change == Change::kTgaBottomRowFirst) {
         bytes.at(17) &= static_cast<unsigned char>(~0x20u);
-    } else if (recipe.reorder == Reorder::kBmpTopRowFirst) {
+    } else if (recipe.change == Change::kBmpTopRowFirst) {
         const auto height = static_cast<std::int32_t>(Little32(bytes, 22));
         const auto negated = static_cast<std::uint32_t>(-height);
         for (int byte = 0; byte < 4; ++byte) bytes.at(22 + static_cast<std::size_t>(byte)) = static_cast<unsigned char>(negated >> (8 * byte));
+    } else if (recipe.change == Change::kBmpFourthByteZero) {
+        for (std::size_t at = Little32(bytes, 10) + 3; at < bytes.size(); at += 4) bytes[at] = 0;
     }
     return bytes;
 }

@@ -26,19 +26,22 @@ struct Picture {
 // 7 x 4 pixels (an odd width, so that BMP rows are padded), 28 colours (more than a 4-bit palette
 // holds), runs of one colour for run-length encoding, and a different alpha in each pixel.
 extern const Picture kPattern;
+// The pattern with every pixel opaque.
+extern const Picture kOpaquePattern;
 // The same size in 3 colours and in 2, for the palettes of fewer bits.
 extern const Picture kThreeColours;
 extern const Picture kTwoColours;
 
 // How a picture is made: a command line of convert or ffmpeg, with {in} for the pattern and {out} for the
-// file, then optionally turned into the other row order by hand.
+// file, then optionally changed by hand into what no tool writes: the other row order, or a 32-bit BMP
+// whose fourth byte is 0 in every pixel (as writers that keep no alpha leave it).
 enum class Source { kColour, kGrey };
-enum class Reorder { kNone, kTgaBottomRowFirst, kBmpTopRowFirst };
+enum class Change { kNone, kTgaBottomRowFirst, kBmpTopRowFirst, kBmpFourthByteZero };
 
 struct Recipe {
     Source source;
     std::string command;
-    Reorder reorder = Reorder::kNone;
+    Change change = Change::kNone;
 };
 
 // Makes the file of `picture` in `folder` under `name` (whose extension tells the tools the format) and

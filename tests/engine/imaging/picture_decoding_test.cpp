@@ -18,7 +18,7 @@ namespace {
 
 using testing_pictures::kPattern;
 using testing_pictures::Recipe;
-using testing_pictures::Reorder;
+using testing_pictures::Change;
 using testing_pictures::Source;
 
 enum class Holds { kColour, kColourAndAlpha, kGrey };
@@ -111,22 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"TgaTopRowFirst", "top.tga", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}"},
                    Holds::kColour, kLossless},
         DecodeCase{"TgaBottomRowFirst", "bottom.tga",
-                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}", Reorder::kTgaBottomRowFirst},
+                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 -rle 0 {out}", Change::kTgaBottomRowFirst},
                    Holds::kColour, kLossless},
         DecodeCase{"TgaRunLength", "runs.tga",
                    {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}"}, Holds::kColour, kLossless},
         DecodeCase{"TgaRunLengthBottomRowFirst", "runs-bottom.tga",
-                   {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}", Reorder::kTgaBottomRowFirst},
+                   {Source::kColour, "convert {in} -alpha off -orient TopLeft -compress RLE {out}", Change::kTgaBottomRowFirst},
                    Holds::kColour, kLossless},
         DecodeCase{"TgaAlpha", "alpha.tga", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra -rle 0 {out}"},
                    Holds::kColourAndAlpha, kLossless},
         DecodeCase{"TgaAlphaRunLengthBottomRowFirst", "alpha-runs.tga",
-                   {Source::kColour, "convert {in} -orient TopLeft -compress RLE {out}", Reorder::kTgaBottomRowFirst},
+                   {Source::kColour, "convert {in} -orient TopLeft -compress RLE {out}", Change::kTgaBottomRowFirst},
                    Holds::kColourAndAlpha, kLossless},
         DecodeCase{"TgaGrey", "grey.tga", {Source::kGrey, "ffmpeg -y -i {in} -pix_fmt gray -rle 0 {out}"}, Holds::kGrey,
                    kLossless},
         DecodeCase{"TgaGreyRunLengthBottomRowFirst", "grey-runs.tga",
-                   {Source::kGrey, "convert {in} -orient TopLeft -compress RLE {out}", Reorder::kTgaBottomRowFirst},
+                   {Source::kGrey, "convert {in} -orient TopLeft -compress RLE {out}", Change::kTgaBottomRowFirst},
                    Holds::kGrey, kLossless},
         DecodeCase{"TgaColourMapped", "mapped.tga",
                    {Source::kColour, "convert {in} -alpha off -type Palette -orient TopLeft -compress None {out}"},
@@ -136,13 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Bmp24LongHeader", "long24.bmp", {Source::kColour, "convert {in} -alpha off -type TrueColor {out}"},
                    Holds::kColour, kLossless},
         DecodeCase{"Bmp24TopRowFirst", "top24.bmp",
-                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 {out}", Reorder::kBmpTopRowFirst}, Holds::kColour,
+                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgr24 {out}", Change::kBmpTopRowFirst}, Holds::kColour,
                    kLossless},
         DecodeCase{"Bmp32", "plain32.bmp", {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}"},
                    Holds::kColourAndAlpha, kLossless},
         DecodeCase{"Bmp32TopRowFirst", "top32.bmp",
-                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}", Reorder::kBmpTopRowFirst},
+                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}", Change::kBmpTopRowFirst},
                    Holds::kColourAndAlpha, kLossless},
+        DecodeCase{"Bmp32FourthByteZero", "no-alpha32.bmp",
+                   {Source::kColour, "ffmpeg -y -i {in} -pix_fmt bgra {out}", Change::kBmpFourthByteZero},
+                   Holds::kColourAndAlpha, kLossless, testing_pictures::kOpaquePattern},
         DecodeCase{"Bmp32ColourMasks", "masks32.bmp", {Source::kColour, "convert {in} -type TrueColorAlpha {out}"},
                    Holds::kColourAndAlpha, kLossless},
         DecodeCase{"Bmp4Palette", "palette4.bmp",

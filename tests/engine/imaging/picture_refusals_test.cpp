@@ -17,7 +17,7 @@ namespace {
 
 using testing_pictures::Bytes;
 using testing_pictures::Recipe;
-using testing_pictures::Reorder;
+using testing_pictures::Change;
 using testing_pictures::Source;
 using Damage = std::function<void(Bytes&)>;
 
