@@ -1,10 +1,9 @@
 // SaveScreenshot: the picture formats it writes, chosen by the name's extension, the names it refuses,
 // and the stages of start-up before any camera shows anything, where the engine itself would end the
 // process.
+#include <OgreColourValue.h>
 #include <OgreDataStream.h>
 #include <OgreImage.h>
-#include <OgreManualObject.h>
-#include <OgreSceneManager.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
-#include "tests/engine/engine_objects.h"
 #include "tests/engine/image_checks.h"
 
 namespace {
@@ -29,22 +27,18 @@ Bytes ReadAll(const std::string& file) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A red square across the middle of the view of the camera at (0, 10, 50) looking at the origin.
-void PutRedSquareAtTheOrigin() {
-    Ogre::ManualObject* square = testing_support::TheScene().createManualObject("RedSquare");
-    square->begin("Quillon/Red", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    square->position(-5, -5, 0);
-    square->position(5, -5, 0);
-    square->position(5, 5, 0);
-    square->position(-5, 5, 0);
-    square->quad(0, 1, 2, 3);
-    square->end();
-    testing_support::TheScene().getRootSceneNode()->attachObject(square);
+// A red box across the middle of the view of the camera at (0, 10, 50) looking at the origin.
+void PutRedBoxAtTheOrigin() {
+    const EngineHandle node = CreateSceneNode("RedBox");
+    const EngineHandle box = CreateEntity("RedBox", "box.mesh");
+    AttachObject(node, box);
+    EntitySetMaterial(box, "Quillon/Red");
+    NodeScale(node, 10, 10, 10);
 }
 
 TEST_F(Screenshot, WritesPngOrJpegByTheExtensionInAnyCase) {
     ASSERT_NE(StartWithCamera(), 0u);
-    PutRedSquareAtTheOrigin();
+    PutRedBoxAtTheOrigin();
     ASSERT_EQ(Render3D(), 1);
     const Bytes png = {0x89, 'P', 'N', 'G'};
     const Bytes jpeg = {0xff, 0xd8, 0xff};
