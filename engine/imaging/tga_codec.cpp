@@ -110,8 +110,9 @@ void TgaCodec::Decode(std::span<const unsigned char> file, Ogre::Image& picture)
     RequireSides(header.width, header.height);
 
     const bool mapped = header.kind == Kind::kColourMapped;
-    const std::size_t expectedBits = mapped || header.kind == Kind::kGrey ? 8 : header.pixelBits;
-    if (header.pixelBits != expectedBits || (header.pixelBits != 8 && header.pixelBits != 24 && header.pixelBits != 32)) {
+    const bool bitsKnown = mapped || header.kind == Kind::kGrey ? header.pixelBits == 8
+                                                                : header.pixelBits == 24 || header.pixelBits == 32;
+    if (!bitsKnown) {
         Refuse(std::to_string(header.pixelBits) + " bits a pixel are not supported for image type " +
                std::to_string(file[2]));
     }

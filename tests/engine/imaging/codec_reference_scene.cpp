@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "tests/engine/imaging/textured_boxes.h"
 

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TgaRunsCut", "a.tga", kTgaRuns, DropLast(5), "TGA: the file ends inside the picture"},
         RefusalCase{"TgaUnknownType", "a.tga", kTga, SetByte(2, 5), "TGA: image type 5 is not one this reader knows"},
         RefusalCase{"TgaSixteenBits", "a.tga", kTga, SetByte(16, 16), "TGA: 16 bits a pixel are not supported"},
+        RefusalCase{"TgaTrueColourOfEightBits", "a.tga", kTga, SetByte(16, 8), "TGA: 8 bits a pixel are not supported for image type 2"},
         RefusalCase{"BmpCutInTheHeader", "a.bmp", kBmp, Keep(20), "BMP: the file ends inside the header"},
         RefusalCase{"BmpCutInThePixels", "a.bmp", kBmp, DropLast(5), "BMP: the file ends inside the picture"},
         RefusalCase{"BmpTallerThanItsData", "a.bmp", kBmp, SetLittle(22, 400, 4),
