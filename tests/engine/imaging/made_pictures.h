@@ -49,6 +49,9 @@ struct Recipe {
 Bytes Make(const std::filesystem::path& folder, const std::string& name, const Recipe& recipe,
            const Picture& picture = kPattern);
 
+// What follows the last dot of a file name, by which the engine picks a codec.
+inline std::string ExtensionOf(const std::string& name) { return name.substr(name.rfind('.') + 1); }
+
 // Decodes the bytes as the engine does with a file of that extension ("" to go by the first bytes).
 Ogre::Image Decode(const Bytes& file, const std::string& extension);
 

@@ -56,8 +56,7 @@ std::uint32_t Expected(const DecodeCase& decodeCase, std::uint32_t x, std::uint3
 TEST_P(PictureDecodingTest, ReadsThePatternBack) {
     const DecodeCase& decodeCase = GetParam();
     const testing_pictures::Bytes file = Made();
-    const std::string extension = std::string(decodeCase.file).substr(std::string(decodeCase.file).rfind('.') + 1);
-    const Ogre::Image image = testing_pictures::Decode(file, extension);
+    const Ogre::Image image = testing_pictures::Decode(file, testing_pictures::ExtensionOf(decodeCase.file));
     ASSERT_EQ(image.getWidth(), kPattern.width);
     ASSERT_EQ(image.getHeight(), kPattern.height);
     EXPECT_EQ(Ogre::PixelUtil::hasAlpha(image.getFormat()), decodeCase.holds == Holds::kColourAndAlpha)
@@ -86,7 +85,7 @@ TEST_P(PictureDecodingTest, ReadsThePatternBack) {
 // The same file read without its extension: the engine then goes by the file's first bytes.
 TEST_P(PictureDecodingTest, IsKnownByItsFirstBytes) {
     const testing_pictures::Bytes file = Made();
-    const Ogre::Image byName = testing_pictures::Decode(file, std::string(GetParam().file).substr(std::string(GetParam().file).rfind('.') + 1));
+    const Ogre::Image byName = testing_pictures::Decode(file, testing_pictures::ExtensionOf(GetParam().file));
     const Ogre::Image byBytes = testing_pictures::Decode(file, "");
     ASSERT_EQ(byBytes.getFormat(), byName.getFormat());
     ASSERT_EQ(byBytes.getSize(), byName.getSize());

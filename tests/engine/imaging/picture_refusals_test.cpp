@@ -85,9 +85,8 @@ TEST_P(PictureRefusalTest, RefusesWithTheFormatAndTheReason) {
     const RefusalCase& refusal = GetParam();
     Bytes file = testing_pictures::Make(testing_support::TestTempFolder("made-"), refusal.file, refusal.recipe);
     refusal.damage(file);
-    const std::string name(refusal.file);
     try {
-        testing_pictures::Decode(file, name.substr(name.rfind('.') + 1));
+        testing_pictures::Decode(file, testing_pictures::ExtensionOf(refusal.file));
         FAIL() << "decoded";
     } catch (const Ogre::Exception& error) {
         EXPECT_NE(error.getDescription().find(refusal.message), std::string::npos) << error.getDescription();
