@@ -92,7 +92,7 @@ QUILLON_EXPORT(int32_t, DisplayHeight, (void))
 QUILLON_EXPORT(void, AmbientLight, (float red, float green, float blue))
 /// Selects the current scene's shadows: 1 texture modulative, 2 stencil modulative, 3 stencil additive, any other value the engine's own technique number (0 off).
 QUILLON_EXPORT(void, SetShadowType, (int32_t shadowType))
-/// Writes what the render window shows to an image file whose type follows its extension (".png"). 1 written, 0 failed (the log says why).
+/// Writes what the render window shows to an image file, PNG or JPEG by its extension (".png", ".jpg" or ".jpeg", in any case); any other extension, or no camera yet, is refused. 1 written, 0 failed (the log says why).
 QUILLON_EXPORT(int32_t, SaveScreenshot, (const char* fileName))
 /// Second start-up step for hosts that never create a scene manager: makes "GenericSMInstance" current (creating it) when no scene manager is current.
 QUILLON_EXPORT(void, InitOgre2, (void))

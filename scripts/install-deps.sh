@@ -10,7 +10,7 @@ $SUDO apt-get install -y --no-install-recommends \
   libogre-1.12-dev ogre-1.12-tools \
   libcegui-mk2-dev libcegui-mk2-data fonts-dejavu-core \
   libois-dev libbullet-dev libode-dev \
-  liblua5.1-0-dev libtinyxml-dev zlib1g-dev libpng-dev \
+  liblua5.1-0-dev libtinyxml-dev zlib1g-dev libpng-dev libjpeg-dev \
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg \
   libsdl2-dev libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "engine/core/content_problems.h"
 #include "engine/core/engine_state.h"
@@ -14,6 +15,7 @@
 #include "engine/core/repeatable_random.h"
 #include "engine/core/scene_reach.h"
 #include "engine/core/window_messages.h"
+#include "engine/imaging/codecs.h"
 #include "platform/runtime_error.h"
 #include "recording/session.h"
 
@@ -101,7 +103,16 @@ int DisplayHeight() {
 
 int SaveScreenshot(const char* fileName) {
     if (fileName == nullptr || *fileName == 0) throw platform::RuntimeError("no file name for the screenshot");
-    RequireWindow().writeContentsToFile(fileName);
+    if (!imaging::WritesPictureNamed(fileName)) {
+        throw platform::RuntimeError("cannot write the screenshot \"" + std::string(fileName) +
+                                     "\": its name must end in " + imaging::WrittenPictureExtensions());
+    }
+    Ogre::RenderWindow& window = RequireWindow();
+    // The engine reads the window's contents through its first viewport, and ends the process without one.
+    if (window.getNumViewports() == 0) {
+        throw platform::RuntimeError("no camera shows anything in the window yet: call InitCamera before SaveScreenshot");
+    }
+    window.writeContentsToFile(fileName);
     return 1;
 }
 

@@ -12,7 +12,8 @@ int RenderFrame();
 int DisplayWidth();
 int DisplayHeight();
 
-// Writes the window's contents to `fileName`; 1 on success. Throws when the file cannot be written.
+// Writes the window's contents to `fileName` as PNG or JPEG, by its extension; 1 on success. Throws for
+// another extension, before a camera shows anything, and when the file cannot be written.
 int SaveScreenshot(const char* fileName);
 
 }  // namespace core

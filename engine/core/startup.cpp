@@ -21,7 +21,7 @@
 #include "engine/core/resource_locations.h"
 #include "engine/core/window_messages.h"
 #include "engine/core/input_reader.h"
-#include "engine/imaging/png_codec.h"
+#include "engine/imaging/codecs.h"
 #include "platform/runtime_error.h"
 
 namespace core {
@@ -114,7 +114,7 @@ int StartEngine() {
         throw platform::RuntimeError(std::string("\"") + kPluginsFile + "\" loads no render system");
     }
     // Before the dialog, whose picture is a PNG file.
-    imaging::UsePngCodec();
+    imaging::UsePictureCodecs();
     if (!Configure(*state.root)) return -1;
 
     AddResourceLocations(kResourcesFile);

@@ -1,21 +1,12 @@
 // PNG pictures for the engine, over libpng.
-//
-// The engine frees a picture's pixels with its own allocator, so they are only ever allocated by it:
-// a decoded picture is made by Ogre::Image::create and libpng writes its rows straight into it, and an
-// encoded file is copied into a stream that allocates its own memory.
 #include "engine/imaging/png_codec.h"
 
-#include <OgreDataStream.h>
-#include <OgreException.h>
 #include <OgreImage.h>
-#include <OgreImageCodec.h>
 #include <OgrePixelFormat.h>
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <memory>
-#include <string>
+#include <new>
 #include <vector>
 
 namespace imaging {
@@ -24,15 +15,13 @@ namespace {
 
 // libpng reports an error by calling this, which must not return: the exception unwinds through
 // libpng back to the codec, whose owners of libpng's structures then free them.
-[[noreturn]] void ThrowPngError(png_structp, png_const_charp message) {
-    OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, std::string("PNG: ") + message);
-}
+[[noreturn]] void ThrowPngError(png_structp, png_const_charp message) { RefusePicture("PNG", message); }
 
 // Warnings (a damaged ancillary chunk, say) leave a usable picture.
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
 struct ReadSource {
-    const std::string& bytes;
+    std::span<const unsigned char> bytes;
     std::size_t offset = 0;
 };
 
@@ -99,31 +88,6 @@ Ogre::PixelFormat FormatOfChannels(png_byte channels) {
     }
 }
 
-void Decode(const std::string& bytes, Ogre::Image& image) {
-    if (png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, bytes.size()) != 0) {
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "PNG: the data does not start with a PNG signature");
-    }
-    PngReader reader;
-    png_structp png = reader.png();
-    ReadSource source{bytes};
-    png_set_read_fn(png, &source, ReadFromSource);
-    png_read_info(png, reader.info());
-    png_set_strip_16(png);
-    // Palettes to RGB, grey below 8 bits to 8 bits, a transparency chunk to an alpha channel.
-    png_set_expand(png);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, reader.info());
-
-    const png_uint_32 width = png_get_image_width(png, reader.info());
-    const png_uint_32 height = png_get_image_height(png, reader.info());
-    image.create(FormatOfChannels(png_get_channels(png, reader.info())), width, height);
-    if (png_get_rowbytes(png, reader.info()) != image.getRowSpan()) png_error(png, "unexpected row size");
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.getData(0, y);
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-}
-
 struct PngLayout {
     Ogre::PixelFormat format;
     int colourType;
@@ -148,8 +112,40 @@ void WriteRows(const Ogre::PixelBox& pixels, int colourType, std::vector<unsigne
     png_write_end(png, nullptr);
 }
 
+}  // namespace
+
+PngCodec::PngCodec() : PictureCodec("png", "PNG") {}
+
+Ogre::String PngCodec::magicNumberToFileExt(const char* magicNumber, size_t maxBytes) const {
+    return maxBytes >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(magicNumber), 0, 8) == 0 ? "png" : "";
+}
+
+void PngCodec::Decode(std::span<const unsigned char> bytes, Ogre::Image& image) const {
+    if (png_sig_cmp(bytes.data(), 0, bytes.size()) != 0) Refuse("the data does not start with a PNG signature");
+    PngReader reader;
+    png_structp png = reader.png();
+    ReadSource source{bytes};
+    png_set_read_fn(png, &source, ReadFromSource);
+    png_read_info(png, reader.info());
+    png_set_strip_16(png);
+    // Palettes to RGB, grey below 8 bits to 8 bits, a transparency chunk to an alpha channel.
+    png_set_expand(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, reader.info());
+
+    const png_uint_32 width = png_get_image_width(png, reader.info());
+    const png_uint_32 height = png_get_image_height(png, reader.info());
+    RequireSides(width, height);
+    image.create(FormatOfChannels(png_get_channels(png, reader.info())), width, height);
+    if (png_get_rowbytes(png, reader.info()) != image.getRowSpan()) png_error(png, "unexpected row size");
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.getData(0, y);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+}
+
 // The first face's top mip level, top row first.
-std::vector<unsigned char> Encode(const Ogre::Image& image) {
+std::vector<unsigned char> PngCodec::Encode(const Ogre::Image& image) const {
     std::vector<unsigned char> bytes;
     for (const PngLayout& layout : kLayouts) {
         if (layout.format == image.getFormat()) {
@@ -161,50 +157,6 @@ std::vector<unsigned char> Encode(const Ogre::Image& image) {
     Ogre::PixelUtil::bulkPixelConversion(image.getPixelBox(), rgba.getPixelBox());
     WriteRows(rgba.getPixelBox(), PNG_COLOR_TYPE_RGB_ALPHA, bytes);
     return bytes;
-}
-
-class PngCodec : public Ogre::ImageCodec {
-public:
-    using Ogre::ImageCodec::decode;
-    using Ogre::ImageCodec::encode;
-    using Ogre::ImageCodec::encodeToFile;
-
-    Ogre::String getType() const override { return "png"; }
-
-    Ogre::String magicNumberToFileExt(const char* magicNumber, size_t maxBytes) const override {
-        return maxBytes >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(magicNumber), 0, 8) == 0 ? "png" : "";
-    }
-
-    void decode(const Ogre::DataStreamPtr& input, const Ogre::Any& output) const override {
-        Decode(input->getAsString(), *Ogre::any_cast<Ogre::Image*>(output));
-    }
-
-    Ogre::DataStreamPtr encode(const Ogre::Any& input) const override {
-        std::vector<unsigned char> bytes = Encode(*Ogre::any_cast<Ogre::Image*>(input));
-        auto stream = std::make_shared<Ogre::MemoryDataStream>(bytes.size());
-        std::memcpy(stream->getPtr(), bytes.data(), bytes.size());
-        return stream;
-    }
-
-    void encodeToFile(const Ogre::Any& input, const Ogre::String& fileName) const override {
-        std::vector<unsigned char> bytes = Encode(*Ogre::any_cast<Ogre::Image*>(input));
-        std::ofstream file(fileName, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "cannot write the picture \"" + fileName + "\"");
-    }
-};
-
-}  // namespace
-
-void UsePngCodec() {
-    static PngCodec codec;
-    if (Ogre::Codec::isCodecRegistered(codec.getType())) {
-        Ogre::Codec* current = Ogre::Codec::getCodec(codec.getType());
-        if (current == &codec) return;
-        Ogre::Codec::unregisterCodec(current);
-    }
-    Ogre::Codec::registerCodec(&codec);
 }
 
 }  // namespace imaging

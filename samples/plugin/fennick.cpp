@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/imaging/png_codec.h"
+#include "engine/imaging/codecs.h"
 #include "samples/plugin/fennick.h"
 
 namespace {
@@ -62,7 +62,7 @@ int32_t StartEngine() {
         throw std::runtime_error("\"plugins.cfg\" loads no render system");
     }
     // The dialog's picture is a PNG file.
-    imaging::UsePngCodec();
+    imaging::UsePictureCodecs();
     if (!root->showConfigDialog(OgreBites::getNativeConfigDialog())) return -1;
     AddResourceLocations("resources.cfg");
     Ogre::RenderWindow* window = root->initialise(true, "OGRE Render Window");

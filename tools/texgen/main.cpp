@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/imaging/png_codec.h"
+#include "engine/imaging/codecs.h"
 #include "tools/texgen/noise.h"
 
 namespace {
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         auto* logs = new Ogre::LogManager();
         logs->createLog("texgen.log", true, false, true);
         Ogre::Root root("", "", "");
-        imaging::UsePngCodec();
+        imaging::UsePictureCodecs();
         const std::pair<const char*, Ogre::Image (*)()> pictures[] = {
             {"grass.png", Grass}, {"crate.png", Crate}, {"sky.png", Sky}, {"clouds.png", Clouds}, {"spark.png", Spark}};
         for (const auto& [name, draw] : pictures) draw().save((folder / name).string());

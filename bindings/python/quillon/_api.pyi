@@ -110,8 +110,9 @@ class EngineLibrary(LibraryFile):
         additive, any other value the engine's own technique number (0 off)."""
 
     def SaveScreenshot(self, fileName: Text) -> int:
-        """Writes what the render window shows to an image file whose type follows its extension
-        (".png"). 1 written, 0 failed (the log says why)."""
+        """Writes what the render window shows to an image file, PNG or JPEG by its extension (".png",
+        ".jpg" or ".jpeg", in any case); any other extension, or no camera yet, is refused. 1 written, 0
+        failed (the log says why)."""
 
     def InitOgre2(self) -> None:
         """Second start-up step for hosts that never create a scene manager: makes "GenericSMInstance"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/imaging/png_codec.h"
+#include "engine/imaging/codecs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -90,7 +90,7 @@ Bytes PixelsOf(const Ogre::Image& image) { return Bytes(image.getData(), image.g
 
 class PngCodecTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { imaging::UsePngCodec(); }
+    static void SetUpTestSuite() { imaging::UsePictureCodecs(); }
 };
 
 struct DecodeCase {
