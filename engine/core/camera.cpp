@@ -7,16 +7,28 @@
 #include <OgreViewport.h>
 
 #include "engine/core/engine_state.h"
+#include "platform/runtime_error.h"
 
 namespace core {
 
 namespace {
 
+// The window shows one camera at a time. While the camera it shows lives, in this scene or another, a new
+// one is refused before anything is made: a camera made first would stay behind in its scene and take the
+// name from the next InitCamera there.
+void RequireNoLiveCameraShown() {
+    const Ogre::Viewport* shown = State().viewport;
+    if (shown != nullptr && shown->getCamera() != nullptr) {
+        throw platform::RuntimeError("the window already shows the camera \"" + shown->getCamera()->getName() +
+                                     "\"; destroy it with DestroyCamera before making another");
+    }
+}
+
 // The window's viewport shows the new camera once the camera it showed has died (DestroyCamera, or
-// with its scene manager); while it shows a live one, a second viewport is refused as before.
+// with its scene manager).
 Ogre::Viewport* ViewportFor(Ogre::RenderWindow& window, Ogre::Camera* camera) {
     Ogre::Viewport* shown = State().viewport;
-    if (shown != nullptr && shown->getCamera() == nullptr) {
+    if (shown != nullptr) {
         shown->setCamera(camera);
         return shown;
     }
@@ -27,7 +39,9 @@ Ogre::Viewport* ViewportFor(Ogre::RenderWindow& window, Ogre::Camera* camera) {
 
 Ogre::Camera* CreatePlayerCamera() {
     Ogre::RenderWindow& window = RequireWindow();
-    Ogre::Camera* camera = RequireSceneManager().createCamera("PlayerCam");
+    Ogre::SceneManager& scene = RequireSceneManager();
+    RequireNoLiveCameraShown();
+    Ogre::Camera* camera = scene.createCamera("PlayerCam");
     camera->setPosition(Ogre::Vector3(0, 10, 50));
     camera->lookAt(Ogre::Vector3(0, 0, 0));
     camera->setNearClipDistance(0.5f);

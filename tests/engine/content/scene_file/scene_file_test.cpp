@@ -5,7 +5,9 @@
 #include <OgreKeyFrame.h>
 #include <OgreLight.h>
 #include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
 #include <OgreSceneNode.h>
+#include <OgreViewport.h>
 
 #include "tests/engine/content/scene_file/scene_file_fixture.h"
 
@@ -277,6 +279,30 @@ TEST_F(SceneFileTest, EachLoadMakesANewCurrentSceneAndLeavesTheOldOneAlone) {
     EXPECT_NE(&Scene(), &first);
     EXPECT_TRUE(first.hasEntity("Box"));
     EXPECT_TRUE(Scene().hasEntity("Box"));
+}
+
+// The window shows one camera at a time: the second scene's camera is refused, leaving nothing behind, until the
+// first one dies, and then the window shows it.
+TEST_F(SceneFileTest, ACameraInALoadedSceneWaitsForTheCameraTheWindowShowsToDie) {
+    CreateSceneMan();
+    const EngineHandle first = InitCamera();
+    ASSERT_NE(first, 0u) << LastError();
+    Load(SceneFile(R"(<entities><entity name="Box" filename="box.mesh" /></entities>)"));
+    Ogre::SceneManager& loaded = Scene();
+
+    ClearError();
+    EXPECT_EQ(InitCamera(), 0u);
+    EXPECT_STREQ(LastError(), "InitCamera: the window already shows the camera \"PlayerCam\"; destroy it with "
+                              "DestroyCamera before making another");
+    EXPECT_FALSE(loaded.hasCamera("PlayerCam"));
+
+    DestroyCamera(first);
+    EXPECT_NE(InitCamera(), 0u) << LastError();
+    ASSERT_TRUE(loaded.hasCamera("PlayerCam"));
+    Ogre::RenderWindow& window = *Ogre::Root::getSingleton().getAutoCreatedWindow();
+    EXPECT_EQ(window.getNumViewports(), 1u);
+    EXPECT_EQ(window.getViewport(0)->getCamera(), loaded.getCamera("PlayerCam"));
+    EXPECT_EQ(Render3D(), 1);
 }
 
 TEST_F(SceneFileTest, TheSampleSceneLoadsWhole) {
