@@ -58,10 +58,11 @@ protected:
         AttachObject(CreateSceneNode("Ground"), ground);
     }
 
-    void AddLamp(const char* name, float x, float y, float z, float red, float green, float blue) {
+    EngineHandle AddLamp(const char* name, float x, float y, float z, float red, float green, float blue) {
         EngineHandle lamp = CreateOmniLight(name);
         PositionLight(lamp, x, y, z);
         LightDiffuse(lamp, red, green, blue);
+        return lamp;
     }
 
     // Draws a frame under the shadow type and reads it back.
@@ -172,6 +173,25 @@ TEST_F(Shadows, SwitchingTypesWhileTheSceneRunsKeepsTheShadows) {
         } else {
             EXPECT_LT(seen, 0.8f * lit) << "lit: " << lit;
         }
+    }
+}
+
+// The engine keeps the lights it last found in view until it finds others: a type switched after the
+// only lamp is gone must leave it none to draw shadows from.
+TEST_F(Shadows, SwitchingTypesAfterTheLampsAreGoneDrawsWithoutThem) {
+    EngineHandle node = CreateSceneNode("Pillar");
+    PositionNode(node, 0, 1.5f, 0);
+    NodeScale(node, 1, 3, 1);
+    AttachObject(node, CreateEntity("Pillar", "crate.mesh"));
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE("shadow type " + std::to_string(type));
+        SetShadowType(0);
+        EngineHandle lamp = AddLamp("Lamp", 6, 8, 0, 1, 1, 1);
+        const Ogre::Image lit = Picture(0, "lit" + std::to_string(type));
+        DestroyLight(lamp);
+        const Ogre::Image dark = Picture(type, "dark" + std::to_string(type));
+        const Region core = OnScreen({-2.8f, 0, -0.25f}, {-1.4f, 0, 0.25f}, lit);
+        EXPECT_LT(MeanBrightness(dark, core), 0.5f * MeanBrightness(lit, core)) << "the lamp still lights the ground";
     }
 }
 
