@@ -44,6 +44,25 @@ static inline ExampleRun ExampleArguments(int argc, char** argv) {
     return run;
 }
 
+/* Takes an example's own option, "NAME N", out of the command line, before ExampleStart reads the rest:
+ * N, a whole number from lowest to highest; lowest when the option is not given. Any other N ends the
+ * program with a word on how to call it. */
+static inline int ExampleChoice(int* argc, char** argv, const char* name, int lowest, int highest) {
+    for (int i = 1; i < *argc; ++i) {
+        if (strcmp(argv[i], name) != 0) continue;
+        char* end = NULL;
+        const long value = i + 1 < *argc ? strtol(argv[i + 1], &end, 10) : 0;
+        if (end == NULL || end == argv[i + 1] || *end != '\0' || value < lowest || value > highest) {
+            fprintf(stderr, "%s: %s takes a whole number from %d to %d\n", argv[0], name, lowest, highest);
+            exit(2);
+        }
+        for (int j = i; j + 2 <= *argc; ++j) argv[j] = argv[j + 2];
+        *argc -= 2;
+        return (int)value;
+    }
+    return lowest;
+}
+
 /* Reads the command line, opens the engine's window and makes the scene that the example fills. */
 static inline ExampleRun ExampleStart(int argc, char** argv) {
     ExampleRun run = ExampleArguments(argc, argv);

@@ -35,13 +35,18 @@ def _at_least_one(text: str) -> int:
 class Run:
     """The command line's wishes and the frames drawn so far."""
 
-    def __init__(self) -> None:
+    def __init__(self, choices: dict[str, range]) -> None:
         parser = argparse.ArgumentParser()
         parser.add_argument("--frames", type=_at_least_one, default=0, help="frames to draw (default: until Escape)")
         parser.add_argument("--screenshot", help="where the last frame goes (PNG)")
+        for name, allowed in choices.items():
+            parser.add_argument(f"--{name}", type=int, choices=allowed, default=allowed[0], metavar="N",
+                                help=f"from {allowed[0]} to {allowed[-1]} (default: {allowed[0]})")
         options = parser.parse_args()
         self.frames: int = options.frames
         self.screenshot: str | None = options.screenshot
+        # The example's own options, by name.
+        self.choices: dict[str, int] = {name: getattr(options, name) for name in choices}
         self.drawn = 0
 
     def next_frame(self) -> bool:
@@ -64,14 +69,17 @@ class Run:
         return 0
 
 
-def arguments() -> Run:
-    """Reads the command line; a mistake in it ends the program with a word on how to call it."""
-    return Run()
+def arguments(**choices: range) -> Run:
+    """Reads the command line; a mistake in it ends the program with a word on how to call it. Each
+    keyword is an option of the example's own, --NAME N, and the whole numbers N it takes; without the
+    option, the first of them."""
+    return Run(choices)
 
 
-def start() -> Run:
-    """Reads the command line, opens the engine's window and makes the scene that the example fills."""
-    run = arguments()
+def start(**choices: range) -> Run:
+    """Reads the command line (with the example's own options, as arguments() does), opens the engine's
+    window and makes the scene that the example fills."""
+    run = arguments(**choices)
     if q.InitOgre() == -1:
         sys.exit("the engine did not start: cancelled, or see Ogre.log")
     q.CreateSceneMan()

@@ -3,7 +3,8 @@
  * Each point light adds its colour to the faces it reaches. Shadows come in three kinds, chosen for
  * the whole scene: 1 a texture of the nearest light's shadows laid dark over the scene, 2 stencil
  * volumes darkened over the scene, 3 stencil volumes that leave out only the blocked light, so that
- * a shadow keeps the colour of the other lights. Every entity casts shadows unless told otherwise. */
+ * a shadow keeps the colour of the other lights. Every entity casts shadows unless told otherwise.
+ * "--shadows N" chooses the kind to start with (1 when not given). */
 #include "example.h"
 
 /* A lamp: a point light of one colour, and a small box where it hangs, unlit so that it glows. */
@@ -30,6 +31,7 @@ static void AddCrate(const char* name, float x, float z, float width, float heig
 }
 
 int main(int argc, char** argv) {
+    int kind = ExampleChoice(&argc, argv, "--shadows", 1, 3);
     ExampleRun run = ExampleStart(argc, argv);
     EngineHandle camera = InitCamera();
     PositionCamera(camera, 0, 7, 13);
@@ -50,10 +52,11 @@ int main(int argc, char** argv) {
     AddCrate("Left", -2.5f, 1, 1.2f, 1.2f);
     AddCrate("Right", 2.5f, -1, 1.2f, 1.2f);
 
-    /* Texture shadows to start with; the keys 1, 2 and 3 choose a kind while the example runs. */
-    SetShadowType(1);
+    /* The kind chosen on the command line to start with; the keys 1, 2 and 3 choose another while the
+     * example runs. */
+    SetShadowType(kind);
     while (ExampleNextFrame(&run)) {
-        for (int kind = 1; kind <= 3; ++kind) {
+        for (kind = 1; kind <= 3; ++kind) {
             if (KeyDown(1 + kind)) SetShadowType(kind); /* the key codes of 1, 2, 3 are 2, 3, 4 */
         }
     }

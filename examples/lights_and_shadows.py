@@ -4,6 +4,7 @@ Each point light adds its colour to the faces it reaches. Shadows come in three 
 the whole scene: 1 a texture of the nearest light's shadows laid dark over the scene, 2 stencil
 volumes darkened over the scene, 3 stencil volumes that leave out only the blocked light, so that
 a shadow keeps the colour of the other lights. Every entity casts shadows unless told otherwise.
+"--shadows N" chooses the kind to start with (1 when not given).
 """
 import sys
 
@@ -33,7 +34,7 @@ def add_crate(name: str, x: float, z: float, width: float, height: float) -> Non
     q.AttachObject(node, q.CreateEntity(name, "crate.mesh"))
 
 
-run = example.start()
+run = example.start(shadows=range(1, 4))
 camera = q.InitCamera()
 q.PositionCamera(camera, 0, 7, 13)
 q.CameraLookAt(camera, 0, 1, 0)
@@ -53,8 +54,9 @@ add_crate("Pillar", 0, 0, 1.2, 3.5)
 add_crate("Left", -2.5, 1, 1.2, 1.2)
 add_crate("Right", 2.5, -1, 1.2, 1.2)
 
-# Texture shadows to start with; the keys 1, 2 and 3 choose a kind while the example runs.
-q.SetShadowType(1)
+# The kind chosen on the command line to start with; the keys 1, 2 and 3 choose another while the
+# example runs.
+q.SetShadowType(run.choices["shadows"])
 while run.next_frame():
     for kind in (1, 2, 3):
         if q.KeyDown(1 + kind):

@@ -52,6 +52,9 @@ void CreatePlaneMesh(float width, float height, const char* meshName) {
         Ogre::Plane(Ogre::Vector3::UNIT_Y, 0.0f), width, height, kSegments, kSegments, true, 1, kTiling, kTiling,
         Ogre::Vector3::UNIT_Z, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
         true, true);
+    // The engine builds no edge lists for planes, since they enclose nothing, and so they cast no
+    // stencil shadows; the volume an open surface casts is sound all the same.
+    mesh->setAutoBuildEdgeLists(true);
     // The engine pads mesh bounds by a fraction of their size; the plane's are its exact extent. A
     // negative size lays the same rectangle out mirrored, so its box is that of the positive size.
     Ogre::Vector3 corner(std::fabs(width) / 2, 0.0f, std::fabs(height) / 2);

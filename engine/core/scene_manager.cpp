@@ -30,6 +30,18 @@ void ShowOverlaysIn(Ogre::SceneManager* manager) {
     manager->addRenderQueueListener(State().overlaySystem);
 }
 
+// Texture shadows go to the lights nearest the camera, but the engine sorts the lights in view only
+// when they change: a scene switched to texture shadows after drawing without them would give its
+// shadow texture to whichever light came first, often one whose shadows fall out of sight. A record
+// of the lights last in view that matches no light makes the next frame find and sort them again;
+// an empty record would not do, since it matches a view without lights, and the engine would keep
+// the list of the last view, whose lights may be gone.
+struct LightsInView : Ogre::SceneManager {
+    static void Forget(Ogre::SceneManager& scene) {
+        (scene.*&LightsInView::mCachedLightInfos).assign(1, LightInfo{});
+    }
+};
+
 }  // namespace
 
 void CreateGenericSceneManager() {
@@ -69,7 +81,9 @@ int ShadowTechniqueFor(int shadowType) {
 }
 
 void SetShadowType(int shadowType) {
-    RequireSceneManager().setShadowTechnique(static_cast<Ogre::ShadowTechnique>(ShadowTechniqueFor(shadowType)));
+    Ogre::SceneManager& scene = RequireSceneManager();
+    scene.setShadowTechnique(static_cast<Ogre::ShadowTechnique>(ShadowTechniqueFor(shadowType)));
+    LightsInView::Forget(scene);
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
-// Every example, in C and in Python, run without anyone at the screen for its fixed number of frames:
-// each picture must pass as the example's reference (examples/pictures/NAME.png), and the two
-// languages' pictures as each other, since they make the same calls in the same order.
+// Every example, in C and in Python, run without anyone at the screen for its fixed number of frames
+// (and once more for each further run the build lists, with that run's arguments): each picture must
+// pass as the run's reference (examples/pictures/NAME.png, NAME-RUN.png), and the two languages'
+// pictures as each other, since they make the same calls in the same order.
 // QUILLON_UPDATE_REFERENCES=1 rewrites the references from the C pictures (picture_comparison.h).
 #include <gtest/gtest.h>
 
@@ -21,20 +22,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One run of an example: the example's own arguments, if any, and the picture it is compared with.
 struct Example {
     std::string name;
+    std::string run;        // "" for the run without arguments of its own
+    std::string arguments;  // the example's own, as the shell reads them
     int frames;
+
+    std::string Picture() const { return run.empty() ? name : name + "-" + run; }
 };
 
-void PrintTo(const Example& example, std::ostream* out) { *out << example.name; }
+void PrintTo(const Example& example, std::ostream* out) { *out << example.Picture(); }
 
-// The build's list, "name=frames,name=frames...".
+// The build's list, "name=frames" or "name/run=frames arguments", separated by commas.
 std::vector<Example> Examples() {
     std::vector<Example> examples;
     std::stringstream list(QUILLON_EXAMPLES);
     for (std::string entry; std::getline(list, entry, ',');) {
         const size_t equals = entry.find('=');
-        examples.push_back({entry.substr(0, equals), std::atoi(entry.c_str() + equals + 1)});
+        const size_t slash = entry.find('/');
+        const size_t space = entry.find(' ', equals);
+        Example example;
+        example.name = entry.substr(0, std::min(slash, equals));
+        if (slash < equals) example.run = entry.substr(slash + 1, equals - slash - 1);
+        if (space != std::string::npos) example.arguments = entry.substr(space);
+        example.frames = std::atoi(entry.c_str() + equals + 1);
+        examples.push_back(example);
     }
     return examples;
 }
@@ -46,7 +59,7 @@ constexpr const char* kFrameTime = "0.0166667";  // the examples' step, 1/60 s
 constexpr const char* kSanitizerTracerCrash = "LeakSanitizer has encountered a fatal error";
 
 fs::path Reference(const Example& example) {
-    return fs::path(QUILLON_EXAMPLES_DIR) / "pictures" / (example.name + ".png");
+    return fs::path(QUILLON_EXAMPLES_DIR) / "pictures" / (example.Picture() + ".png");
 }
 
 class ExamplePicture : public ::testing::TestWithParam<Example> {
@@ -70,7 +83,8 @@ protected:
     }
 
     std::string Arguments(const Example& example, const fs::path& picture) {
-        return " --frames " + std::to_string(example.frames) + " --screenshot '" + picture.string() + "'";
+        return example.arguments + " --frames " + std::to_string(example.frames) + " --screenshot '" +
+               picture.string() + "'";
     }
 
     testing_support::PrivateDisplay display_;
@@ -95,8 +109,9 @@ TEST_P(ExamplePicture, LooksLikeItsReferenceInBothLanguages) {
         << folder_.Read("python.txt");
 
     testing_support::ExpectPictureLooksLikeReference(c, Reference(example), testing_support::kLikeItsReference,
-                                                     example.name + "-c");
-    testing_support::ExpectPicturesAgree(python, c, testing_support::kLikeItsReference, example.name + "-python");
+                                                     example.Picture() + "-c");
+    testing_support::ExpectPicturesAgree(python, c, testing_support::kLikeItsReference,
+                                         example.Picture() + "-python");
 }
 
 class ExampleReference : public ::testing::TestWithParam<Example> {};
@@ -128,15 +143,15 @@ TEST_P(ExampleReference, FailsDarkerWithRedAndBlueSwappedOrWithASmallObjectGone)
     ASSERT_EQ(reference.width, testing_support::kComparedWidth) << "references are kept at the compared size";
     ASSERT_EQ(reference.height, testing_support::kComparedHeight) << "references are kept at the compared size";
     const testing_support::PictureThresholds& thresholds = testing_support::kLikeItsReference;
-    EXPECT_EQ(testing_support::PictureMismatch(example.name, reference, reference, thresholds), "");
+    EXPECT_EQ(testing_support::PictureMismatch(example.Picture(), reference, reference, thresholds), "");
 
     testing_support::RgbPicture darker = reference;
     for (unsigned char& value : darker.rgb) value = static_cast<unsigned char>(value * 0.9 + 0.5);
-    EXPECT_NE(testing_support::PictureMismatch(example.name, darker, reference, thresholds), "") << "10% darker";
+    EXPECT_NE(testing_support::PictureMismatch(example.Picture(), darker, reference, thresholds), "") << "10% darker";
 
     testing_support::RgbPicture swapped = reference;
     for (size_t i = 0; i + 2 < swapped.rgb.size(); i += 3) std::swap(swapped.rgb[i], swapped.rgb[i + 2]);
-    EXPECT_NE(testing_support::PictureMismatch(example.name, swapped, reference, thresholds), "")
+    EXPECT_NE(testing_support::PictureMismatch(example.Picture(), swapped, reference, thresholds), "")
         << "red and blue swapped";
 
     // Smaller than the farthest crate of the showcase, on the corner of four tiles of the comparison.
@@ -144,13 +159,15 @@ TEST_P(ExampleReference, FailsDarkerWithRedAndBlueSwappedOrWithASmallObjectGone)
     using testing_support::kComparedHeight, testing_support::kComparedWidth, testing_support::kTileSize;
     const int cornerX = kTileSize * (kComparedWidth / kTileSize / 2);
     const int cornerY = kTileSize * (kComparedHeight / kTileSize / 2);
-    EXPECT_NE(testing_support::PictureMismatch(example.name, reference,
+    EXPECT_NE(testing_support::PictureMismatch(example.Picture(), reference,
                                                WithSquare(reference, cornerX, cornerY, kSmallObject), thresholds),
               "")
         << "a small object gone from (" << cornerX << ", " << cornerY << ")";
 }
 
-std::string TestName(const ::testing::TestParamInfo<Example>& test) { return test.param.name; }
+std::string TestName(const ::testing::TestParamInfo<Example>& test) {
+    return test.param.run.empty() ? test.param.name : test.param.name + "_" + test.param.run;
+}
 
 INSTANTIATE_TEST_SUITE_P(Gallery, ExamplePicture, ::testing::ValuesIn(Examples()), TestName);
 INSTANTIATE_TEST_SUITE_P(Gallery, ExampleReference, ::testing::ValuesIn(Examples()), TestName);

@@ -22,7 +22,7 @@
 //                         stride in place that loops cleanly
 //
 // Every vertex has a position, a normal and one texture coordinate; the test meshes, the sphere and the
-// cylinder use "BaseWhite".
+// cylinder use "BaseWhite". Every mesh carries its edge lists, from which stencil shadows are drawn.
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
 #include <OgreMeshManager.h>
@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
             // Only a loaded mesh frees its submeshes and vertex data when it goes, and a manual mesh
             // counts as loaded once load() is called.
             mesh->load();
+            // Stencil shadows are drawn from a mesh's edge lists, and the engine builds none for a mesh
+            // file that has none: it expects them written with the mesh.
+            mesh->buildEdgeList();
             serializer.exportMesh(mesh.get(), (folder / mesh->getName()).string());
         }
         Ogre::MeshManager::getSingleton().removeAll();

@@ -8,7 +8,7 @@ import pytest
 
 SOURCE = pathlib.Path(__file__).resolve().parents[3]
 sys.path.insert(0, str(SOURCE / "tools" / "gallery"))
-from gallery import GalleryError, render  # noqa: E402
+from gallery import GalleryError, listed_runs, render  # noqa: E402
 
 C_SOURCE = "/* Spinning crate: a crate turns.\n *\n * More. */\nint main(void) { return 0; }\n"
 PYTHON_SOURCE = '"""Spinning crate: a crate turns.\n\nMore.\n"""\n'
@@ -29,6 +29,19 @@ def test_an_example_becomes_a_cell_with_its_picture_title_and_both_sources(tree)
     assert ('<a href="../examples/spin.c"><img src="../examples/pictures/spin.png" width="260" '
             'alt="Spinning crate"></a><br>**Spinning crate**: a crate turns.<br>'
             "[C](../examples/spin.c) · [Python](../examples/spin.py) |  |  |") in page
+
+
+def test_further_runs_link_their_pictures_and_each_must_have_one(tree):
+    runs = listed_runs("spin=60,spin/fast=60 --speed 2,spin/slow=60 --speed 1,other=5")
+    assert runs == {"spin": ["fast", "slow"], "other": []}
+    for run in ("fast", "slow"):
+        shutil.copy(tree / "examples" / "pictures" / "spin.png", tree / "examples" / "pictures" / f"spin-{run}.png")
+    page = render(tree, ["spin"], runs)
+    assert ("[C](../examples/spin.c) · [Python](../examples/spin.py) · [fast](../examples/pictures/spin-fast.png)"
+            " · [slow](../examples/pictures/spin-slow.png) |") in page
+    (tree / "examples" / "pictures" / "spin-slow.png").unlink()
+    with pytest.raises(GalleryError, match=r"example spin has no examples/pictures/spin-slow\.png"):
+        render(tree, ["spin"], runs)
 
 
 @pytest.mark.parametrize("fault, message", [
