@@ -111,15 +111,30 @@ void StartFromEnvironment() {
     (void)started;
 }
 
+// The file is made afresh and never opened over an existing one: another process recording into the same
+// name (a helper that inherited QUILLON_RECORD) would otherwise cut it short or write into its middle. It
+// holds what was typed, so only its owner reads it.
+int CreateExclusively(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
 bool StartRecording(const std::string& path) {
     Stop();
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
     session.path = path;
     session.frame = 0;
-    session.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    session.file = CreateExclusively(path);
+    if (session.file < 0 && errno == EEXIST) {
+        session.path = path + "-" + std::to_string(::getpid());
+        session.file = CreateExclusively(session.path);
+        if (session.file >= 0) {
+            std::fprintf(stderr, "Quillon: \"%s\" exists already (an earlier recording, or another process's): recording into \"%s\"\n",
+                         path.c_str(), session.path.c_str());
+        }
+    }
     if (session.file < 0) {
-        std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", session.path.c_str(), std::strerror(errno));
         return false;
     }
     static const bool stopsInChildren = (::pthread_atfork(nullptr, nullptr, &StopInForkedChild), true);
@@ -127,6 +142,12 @@ bool StartRecording(const std::string& path) {
     detail::currentMode = Mode::Recording;
     WriteThrough(session, HeaderBytes());
     return IsRecording();
+}
+
+std::string RecordingPath() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    return IsRecording() ? session.path : std::string();
 }
 
 void Stop() {
