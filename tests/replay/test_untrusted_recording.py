@@ -1,0 +1,103 @@
+"""A recording is outside input: every call is checked before anything runs, and an edited or damaged file
+is refused (status 2) naming the record, where it is and its call, never replayed past an array's end."""
+import pathlib
+import random
+import struct
+import subprocess
+import sys
+
+import pytest
+
+import recording_file
+from test_replay import environment, replay
+
+BUILD = "odeGeomTriMeshDataBuildSimple"
+
+
+@pytest.fixture(scope="module")
+def trimesh_recording(tmp_path_factory) -> bytes:
+    folder = tmp_path_factory.mktemp("trimesh")
+    host = [sys.executable, str(pathlib.Path(__file__).with_name("trimesh_host.py"))]
+    subprocess.run(host, cwd=folder, env=environment(QUILLON_RECORD="trimesh.rec"), check=True, timeout=120)
+    return (folder / "trimesh.rec").read_bytes()
+
+
+def build_call(data: bytes) -> tuple[int, int, int, int]:
+    """The trimesh build's record number, its offset, its call number and where its arguments start."""
+    calls = 0
+    for number, record in enumerate(recording_file.records(data), start=1):
+        if record.kind != 1:
+            continue
+        calls += 1
+        call, arguments_at = recording_file.call(record)
+        if call.function == BUILD:
+            return number, record.offset - 5, calls, arguments_at
+    raise AssertionError(f"the recording has no {BUILD}")
+
+
+# The build's arguments: data (8 bytes), vertices (a block of 4 vertices of 16 bytes), vertexCount,
+# indices (a block of 6 indices of 4 bytes), indexCount.
+VERTEX_COUNT_AT = 8 + 4 + 64
+INDEX_COUNT_AT = VERTEX_COUNT_AT + 4 + 4 + 24
+EDITS = {
+    "vertex count 16,777,216": (VERTEX_COUNT_AT, 16_777_216, 'the array "vertices" holds 64 bytes, where its count, '
+                                                             "stride and size make 268435456"),
+    "vertex count 5": (VERTEX_COUNT_AT, 5, 'the array "vertices" holds 64 bytes, where its count, stride and size make 80'),
+    "vertex count 3": (VERTEX_COUNT_AT, 3, 'the array "vertices" holds 64 bytes, where its count, stride and size make 48'),
+    "index count 9": (INDEX_COUNT_AT, 9, 'the array "indices" holds 24 bytes, where its count, stride and size make 36'),
+}
+
+
+@pytest.mark.parametrize("edit", EDITS)
+def test_an_array_count_edited_past_its_block_is_refused_before_anything_runs(trimesh_recording, tmp_path, edit):
+    at, value, problem = EDITS[edit]
+    number, offset, call_number, arguments_at = build_call(trimesh_recording)
+    edited = bytearray(trimesh_recording)
+    struct.pack_into("<i", edited, arguments_at + at, value)
+    (tmp_path / "edited.rec").write_bytes(edited)
+    replayed = replay(tmp_path, "edited.rec")
+    assert replayed.returncode == 2, replayed.stdout + replayed.stderr
+    assert replayed.stdout == (f'quillon-replay: the recording "edited.rec" has record {number} (at byte {offset}), '
+                               f"call {call_number} ({BUILD}), that cannot be replayed: {problem}\n")
+
+
+# The name as the file holds it, and as the refusal prints it: a recording's texts are printed escaped, so that
+# no byte of the file reaches the terminal as a control.
+RENAMED = {
+    "a letter changed": (b"odeGeomTriMeshDataBuildSimplf", "odeGeomTriMeshDataBuildSimplf"),
+    "an escape to clear the screen": (b'odeGeomTriMe\x1b[2J"\\\xe9BuildSimpl', 'odeGeomTriMe\\x1b[2J\\"\\\\\\xe9BuildSimpl'),
+}
+
+
+@pytest.mark.parametrize("rename", RENAMED)
+def test_a_function_the_library_lacks_is_refused_before_anything_runs(trimesh_recording, tmp_path, rename):
+    stored, printed = RENAMED[rename]
+    assert len(stored) == len(BUILD)
+    number, offset, call_number, _ = build_call(trimesh_recording)
+    (tmp_path / "edited.rec").write_bytes(trimesh_recording.replace(BUILD.encode(), stored))
+    replayed = replay(tmp_path, "edited.rec")
+    assert replayed.returncode == 2, replayed.stdout + replayed.stderr
+    assert replayed.stdout == (f'quillon-replay: the recording "edited.rec" has record {number} (at byte {offset}), '
+                               f"call {call_number} ({printed}), that cannot be replayed: the "
+                               f'recording calls "{printed}", which libOdeWrap does not have\n')
+
+
+def test_the_recording_replays_as_recorded_before_it_is_damaged(trimesh_recording, tmp_path):
+    (tmp_path / "trimesh.rec").write_bytes(trimesh_recording)
+    replayed = replay(tmp_path, "trimesh.rec")
+    assert replayed.returncode == 0, replayed.stdout + replayed.stderr
+
+
+def test_random_single_byte_flips_never_crash_the_replayer(trimesh_recording, tmp_path):
+    """Each flip replays (0), diverges (1) or is refused (2): never a signal, never another status."""
+    draw = random.Random(35)
+    outcomes: dict[int, list[str]] = {}
+    for flip in range(300):
+        at = draw.randrange(recording_file.HEADER.size, len(trimesh_recording))
+        damaged = bytearray(trimesh_recording)
+        damaged[at] ^= draw.randrange(1, 256)
+        (tmp_path / "flipped.rec").write_bytes(damaged)
+        replayed = replay(tmp_path, "flipped.rec")
+        outcomes.setdefault(replayed.returncode, []).append(f"flip {flip}: byte {at} to {damaged[at]:#04x}")
+    unexpected = {status: flips for status, flips in outcomes.items() if status not in (0, 1, 2)}
+    assert not unexpected, unexpected
