@@ -33,6 +33,8 @@ struct Session {
     std::recursive_mutex mutex;
     int file = -1;
     std::string path;
+    // The bytes of the file up to the end of its last whole record.
+    off_t whole = 0;
     std::deque<std::pair<RecordKind, std::string>> fed;
     std::string divergence;
     std::map<StatePart, StateDigester> digesters;
@@ -71,17 +73,24 @@ void StopRecording(Session& session, const std::string& why) {
     CloseFile(session);
 }
 
+// A failed write (a full disk, a size limit) may have left part of the record in the file: the file is cut
+// back to its last whole record, so that it replays up to there.
 void WriteThrough(Session& session, const std::string& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         ssize_t count = ::write(session.file, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            StopRecording(session, std::strerror(errno));
+            std::string why = count < 0 ? std::strerror(errno) : "the file takes no more";
+            why += ::ftruncate(session.file, session.whole) == 0
+                       ? "; the file is cut back to its last whole record (" + std::to_string(session.whole) + " bytes)"
+                       : std::string("; cannot cut the file back to its last whole record: ") + std::strerror(errno);
+            StopRecording(session, why);
             return;
         }
         written += static_cast<std::size_t>(count);
     }
+    session.whole += static_cast<off_t>(bytes.size());
 }
 
 std::string HeaderBytes() {
@@ -124,6 +133,7 @@ bool StartRecording(const std::string& path) {
     std::lock_guard lock(session.mutex);
     session.path = path;
     session.frame = 0;
+    session.whole = 0;
     session.file = CreateExclusively(path);
     if (session.file < 0 && errno == EEXIST) {
         session.path = path + "-" + std::to_string(::getpid());

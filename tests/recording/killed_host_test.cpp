@@ -1,10 +1,14 @@
 // A host that dies in the middle of its run leaves a recording that reads whole up to its last call:
 // each record is written through as it happens, with nothing held back for an exit that never comes.
+// A host whose disk fills up, or that reaches its file size limit, leaves one cut back to its last whole
+// record.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -71,5 +75,48 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ExitedWithoutCleanUp", [] { _exit(0); },
                [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }}),
     [](const ::testing::TestParamInfo<Ending>& param) { return std::string(param.param.name); });
+
+// The header is 24 bytes, odeWorldCreate's record 44 and each odeWorldSetGravity's 60: each limit falls
+// inside a record, which a write then leaves half in the file before the next write fails.
+TEST(SizeLimitedHost, LeavesItsRecordingCutBackToItsLastWholeRecord) {
+    const struct {
+        rlim_t limit;
+        std::size_t callsKept;
+        std::uintmax_t bytesKept;
+    } cases[] = {{50, 0, 24}, {100, 1, 68}, {200, 3, 188}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a limit of " + std::to_string(c.limit) + " bytes");
+        const std::filesystem::path folder = testing_support::TestTempFolder("size_limited_" + std::to_string(c.limit));
+        const std::string path = (folder / "limited.rec").string();
+        // A pipe: the limit would cut a file short that the message went to.
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            dup2(said[1], STDERR_FILENO);
+            // Past the limit a write fails with EFBIG rather than the process being killed.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(6);
+            RecordThenEnd(path, [] { _exit(recording::IsRecording() ? 7 : 0); });
+        }
+        close(said[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(count));
+        close(said[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+
+        EXPECT_EQ(std::filesystem::file_size(path), c.bytesKept);
+        EXPECT_EQ(message,
+                  "Quillon: recording into \"" + path + "\" stopped: File too large; the file is cut back to its last whole record (" +
+                      std::to_string(c.bytesKept) + " bytes)\n");
+        // Read whole: a record cut short would be refused.
+        EXPECT_EQ(recording::testing::ReadRecording(path).records.size(), c.callsKept);
+    }
+}
 
 }  // namespace

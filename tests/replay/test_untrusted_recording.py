@@ -101,3 +101,37 @@ def test_random_single_byte_flips_never_crash_the_replayer(trimesh_recording, tm
         outcomes.setdefault(replayed.returncode, []).append(f"flip {flip}: byte {at} to {damaged[at]:#04x}")
     unexpected = {status: flips for status, flips in outcomes.items() if status not in (0, 1, 2)}
     assert not unexpected, unexpected
+
+
+# Where the recording is cut: in the first record's head, in the trimesh build's payload, in the last record.
+CUTS = {
+    "inside the first record's head": lambda data, build_at: recording_file.HEADER.size + 2,
+    "inside the trimesh build": lambda data, build_at: build_at + 20,
+    "inside the last record": lambda data, build_at: len(data) - 3,
+}
+
+
+@pytest.mark.parametrize("where", CUTS)
+def test_a_recording_cut_inside_a_record_replays_up_to_the_cut_and_then_reports_it(trimesh_recording, tmp_path, where):
+    _, build_at, _, _ = build_call(trimesh_recording)
+    size = CUTS[where](trimesh_recording, build_at)
+    records = recording_file.records(trimesh_recording)
+    # The record the cut falls in: the first that does not end before it.
+    number, record = next((n, r) for n, r in enumerate(records, start=1) if r.offset + len(r.payload) > size)
+    calls_before = sum(1 for r in records[:number - 1] if r.kind == 1)
+    (tmp_path / "cut.rec").write_bytes(trimesh_recording[:size])
+    replayed = replay(tmp_path, "cut.rec", "--print")
+    assert replayed.returncode == 2, replayed.stdout + replayed.stderr
+    *printed, said = replayed.stdout.splitlines()
+    assert [line.split(":")[0] for line in printed] == [f"call {n}" for n in range(1, calls_before + 1)]
+    assert said.startswith(f'quillon-replay: the recording "cut.rec" ends inside record {number} '
+                           f"(at byte {record.offset - 5})"), said
+    assert said.endswith(f"it was cut short; the {calls_before} calls and 0 frames before it replayed as recorded"), said
+
+
+def test_a_recording_cut_between_records_replays_whole(trimesh_recording, tmp_path):
+    _, build_at, call_number, _ = build_call(trimesh_recording)
+    (tmp_path / "cut.rec").write_bytes(trimesh_recording[:build_at])
+    replayed = replay(tmp_path, "cut.rec")
+    assert replayed.returncode == 0, replayed.stdout + replayed.stderr
+    assert replayed.stdout.startswith(f"Replayed {call_number - 1} calls and 0 frames")

@@ -138,9 +138,12 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
     try {
         recording::RecordingReader reader = recording::RecordingReader::FromFile(options.recording);
         CheckHeader(options.recording, reader.FileHeader());
-        // The whole file is read first, so that a damaged one is refused before anything runs.
+        // The whole file is read first, so that a damaged one is refused before anything runs. One cut
+        // inside a record (a full disk, a size limit) still replays the whole records before the cut.
         std::vector<recording::Record> records;
-        for (recording::Record record; reader.Next(record);) records.push_back(std::move(record));
+        std::string cut;
+        for (recording::Record record; reader.NextBeforeCut(record, cut);) records.push_back(std::move(record));
+        bool stoppedWhereAsked = false;
         CheckCalls(options.recording, records);
         recording::StartReplay();
         for (const recording::Record& record : records) {
@@ -188,6 +191,7 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
             if ((options.untilCall && calls >= *options.untilCall) ||
                 (options.untilFunction && call.function == *options.untilFunction) ||
                 (options.frames && frames >= *options.frames)) {
+                stoppedWhereAsked = true;
                 break;
             }
         }
@@ -199,6 +203,10 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
             if (save(options.screenshot.c_str()) != 1) {
                 throw recording::RecordingError("cannot save the screenshot \"" + options.screenshot + "\"");
             }
+        }
+        if (!cut.empty() && !stoppedWhereAsked) {
+            throw recording::RecordingError(cut + "; the " + std::to_string(calls) + " calls and " + std::to_string(frames) +
+                                            " frames before it replayed as recorded");
         }
     } catch (const recording::RecordingError& error) {
         report << "quillon-replay: " << error.what() << "\n";
