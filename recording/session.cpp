@@ -193,6 +193,8 @@ void NoteFileRead(const char* path) {
     if (path == nullptr) return;
     ByteWriter record;
     record.Text(path);
+    // A path that is not a regular file is kept as missing: the recorder reads nothing that the call
+    // itself would then not find (a FIFO's bytes) and never waits on it.
     const std::optional<FileDigest> file = DigestOfFile(path);
     record.U64(file ? file->size : kAbsent).U64(file ? file->digest : 0);
     Write(RecordKind::File, record.Written());

@@ -15,6 +15,7 @@
 #include "odewrap/odewrap.h"
 #include "recording/byte_stream.h"
 #include "recording/session.h"
+#include "child_process.h"
 #include "recording_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -88,30 +89,18 @@ TEST(SizeLimitedHost, LeavesItsRecordingCutBackToItsLastWholeRecord) {
         SCOPED_TRACE("a limit of " + std::to_string(c.limit) + " bytes");
         const std::filesystem::path folder = testing_support::TestTempFolder("size_limited_" + std::to_string(c.limit));
         const std::string path = (folder / "limited.rec").string();
-        // A pipe: the limit would cut a file short that the message went to.
-        int said[2];
-        ASSERT_EQ(pipe(said), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            dup2(said[1], STDERR_FILENO);
+        // The message goes through a pipe: the limit would cut short a file it went to.
+        const auto end = recording::testing::RunInChild([&] {
             // Past the limit a write fails with EFBIG rather than the process being killed.
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{c.limit, c.limit};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(6);
             RecordThenEnd(path, [] { _exit(recording::IsRecording() ? 7 : 0); });
-        }
-        close(said[1]);
-        std::string message;
-        char buffer[512];
-        for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(count));
-        close(said[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+        });
+        ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << "the child ended with status " << end.status;
 
         EXPECT_EQ(std::filesystem::file_size(path), c.bytesKept);
-        EXPECT_EQ(message,
+        EXPECT_EQ(end.said,
                   "Quillon: recording into \"" + path + "\" stopped: File too large; the file is cut back to its last whole record (" +
                       std::to_string(c.bytesKept) + " bytes)\n");
         // Read whole: a record cut short would be refused.

@@ -13,6 +13,7 @@
 #include "odewrap/odewrap.h"
 #include "recording/byte_stream.h"
 #include "recording/session.h"
+#include "child_process.h"
 #include "recording_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -71,26 +72,12 @@ TEST_F(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecor
         SCOPED_TRACE(c.name);
         const std::filesystem::path folder = testing_support::TestTempFolder(std::string("recording_owner_") + (c.handsTheVariableOn ? "on" : "out"));
         const std::string path = (folder / "host.rec").string();
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t host = fork();
-        ASSERT_NE(host, -1);
-        if (host == 0) {
-            dup2(pipeEnds[1], STDERR_FILENO);
-            close(pipeEnds[0]);
+        const auto end = recording::testing::RunInChild([&] {
             setenv(recording::kRecordVariable, path.c_str(), 1);
             execl(RECORDED_HOST, RECORDED_HOST, c.handsTheVariableOn ? path.c_str() : static_cast<char*>(nullptr),
                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string said;
-        char buffer[512];
-        for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(count));
-        close(pipeEnds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(host, &status, 0), host);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << RECORDED_HOST << " ended with status " << status << ": " << said;
+        });
+        ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << RECORDED_HOST << " ended with status " << end.status << ": " << end.said;
         ExpectTheParentsCallsAlone(path);
 
         std::vector<std::string> others;
@@ -99,12 +86,12 @@ TEST_F(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecor
         }
         if (!c.handsTheVariableOn) {
             EXPECT_EQ(others, std::vector<std::string>{});
-            EXPECT_EQ(said, "");
+            EXPECT_EQ(end.said, "");
             continue;
         }
-        ASSERT_EQ(others.size(), 1u) << said;
+        ASSERT_EQ(others.size(), 1u) << end.said;
         EXPECT_EQ(others[0].rfind("host.rec-", 0), 0u) << others[0];
-        EXPECT_EQ(said, "Quillon: \"" + path + "\" exists already (an earlier recording, or another process's): recording into \"" +
+        EXPECT_EQ(end.said, "Quillon: \"" + path + "\" exists already (an earlier recording, or another process's): recording into \"" +
                             (folder / others[0]).string() + "\"\n");
         const auto child = recording::testing::ReadRecording((folder / others[0]).string());
         ASSERT_EQ(child.records.size(), 4u);

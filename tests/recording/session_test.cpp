@@ -1,6 +1,7 @@
 // The session writing a recording without the engine: the ODE wrapper's calls as a host makes them,
 // calls made inside calls, frames, files read by name, and starting, stopping and restarting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -206,10 +207,14 @@ TEST_F(Session, RecordsTheSizeAndDigestOfEachFileReadByName) {
         std::fclose(out);
     }
     const std::string missing = TempPath("missing.bin");
+    // Not a regular file: reading it would wait for a writer, or take bytes the call itself wanted.
+    const std::string fifo = TempPath("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string path = TempPath("files.rec");
     ASSERT_TRUE(recording::StartRecording(path));
     recording::NoteFileRead(input.c_str());
     recording::NoteFileRead(missing.c_str());
+    recording::NoteFileRead(fifo.c_str());
     recording::NoteFileRead(nullptr);
     recording::Stop();
 
@@ -217,6 +222,7 @@ TEST_F(Session, RecordsTheSizeAndDigestOfEachFileReadByName) {
     const std::string expected[] = {
         ByteWriter().Text(input).U64(content.size()).U64(recording::Digest().Add(content.data(), content.size()).Value()).Written(),
         ByteWriter().Text(missing).U64(recording::kAbsent).U64(0).Written(),
+        ByteWriter().Text(fifo).U64(recording::kAbsent).U64(0).Written(),
     };
     ASSERT_EQ(file.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

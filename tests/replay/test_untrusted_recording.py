@@ -1,5 +1,6 @@
 """A recording is outside input: every call is checked before anything runs, and an edited or damaged file
 is refused (status 2) naming the record, where it is and its call, never replayed past an array's end."""
+import os
 import pathlib
 import random
 import struct
@@ -135,3 +136,27 @@ def test_a_recording_cut_between_records_replays_whole(trimesh_recording, tmp_pa
     replayed = replay(tmp_path, "cut.rec")
     assert replayed.returncode == 0, replayed.stdout + replayed.stderr
     assert replayed.stdout.startswith(f"Replayed {call_number - 1} calls and 0 frames")
+
+
+def with_file_record(data: bytes, path: str, size: int) -> bytes:
+    """The recording with a file record before its first record, as a call that read `path` leaves."""
+    encoded = path.encode()
+    payload = struct.pack("<I", len(encoded)) + encoded + struct.pack("<QQ", size, 0)
+    return data[:recording_file.HEADER.size] + struct.pack("<BI", 5, len(payload)) + payload + \
+        data[recording_file.HEADER.size:]
+
+
+def test_a_file_record_is_read_only_as_a_regular_file_of_bounded_size(trimesh_recording, tmp_path):
+    """A FIFO would hang the replay and a device would never end; a claimed size over the limit is not read."""
+    os.mkfifo(tmp_path / "pipe")
+    cases = {
+        "pipe": (12, 'the recording needs the file "pipe", which cannot be read here: it is not a regular file'),
+        "/dev/zero": (12, 'the recording needs the file "/dev/zero", which cannot be read here: it is not a regular file'),
+        "huge.avi": (5 << 30, 'the recording claims the file "huge.avi" held 5368709120 bytes, more than a replay reads '
+                              "(4294967296)"),
+    }
+    for path, (size, message) in cases.items():
+        (tmp_path / "named.rec").write_bytes(with_file_record(trimesh_recording, path, size))
+        replayed = replay(tmp_path, "named.rec")
+        assert replayed.returncode == 2, replayed.stdout + replayed.stderr
+        assert replayed.stdout == f"quillon-replay: {message}\n"

@@ -52,7 +52,9 @@ void CheckHeader(const std::string& name, const recording::Header& header) {
     }
 }
 
-// A file the recorded call read must be here, as it was.
+// A file the recorded call read must be here, as it was: a regular file of the recorded size and digest.
+// The path comes from elsewhere, so the replay reads no more than the recorded size, of a regular file
+// only, and says nothing of a file it cannot read but that it cannot.
 void CheckFile(const std::string& payload) {
     recording::ByteReader reader(payload);
     std::string path;
@@ -61,11 +63,17 @@ void CheckFile(const std::string& payload) {
     std::uint64_t digest = reader.U64("the file's digest");
     reader.ExpectEnd("a file record");
     if (size == recording::kAbsent) return;  // it was missing then too; the call's result says the rest
-    const std::optional<recording::FileDigest> here = recording::DigestOfFile(path);
-    if (!here) throw recording::RecordingError("the recording needs the file \"" + Escaped(path) + "\", which is missing here");
+    const std::string named = "the file \"" + Escaped(path) + "\"";
+    if (size > recording::kLargestReplayedFile) {
+        throw recording::RecordingError("the recording claims " + named + " held " + std::to_string(size) +
+                                        " bytes, more than a replay reads (" + std::to_string(recording::kLargestReplayedFile) + ")");
+    }
+    std::string problem;
+    const std::optional<recording::FileDigest> here = recording::DigestOfFileUpTo(path, problem, size);
+    if (!here) throw recording::RecordingError("the recording needs " + named + ", which cannot be read here: " + problem);
     if (here->size != size || here->digest != digest) {
-        throw recording::RecordingError("the file \"" + Escaped(path) + "\" differs from the one recorded (" +
-                                        std::to_string(here->size) + " bytes here, " + std::to_string(size) + " then)");
+        throw recording::RecordingError(named + " differs from the one recorded (" + std::to_string(here->size) +
+                                        " bytes here, " + std::to_string(size) + " then)");
     }
 }
 
