@@ -83,11 +83,20 @@ def test_each_library_publishes_its_exports_alone_under_its_version_and_soname(d
 
 def test_the_recorder_they_share_publishes_its_namespace_alone():
     # Its C++ interface is what packaging/abi/ records; the standard library's instances stay inside it.
-    published = published_symbols(OUTPUT / "libQuillonRecorder.so.1")
+    recorder = OUTPUT / "libQuillonRecorder.so.1"
+    published = published_symbols(recorder)
     names = subprocess.run(["c++filt"], input="\n".join(published), capture_output=True, text=True,
                            check=True).stdout.splitlines()
-    outside = [name for name in names
-               if not re.sub(r"^(typeinfo for|typeinfo name for|vtable for) ", "", name).startswith("recording::")]
+    # A sanitized tree links the recorder without its version script (recording/CMakeLists.txt says why), so
+    # there the standard library's instances and the sanitizer's own indicators are published as well.
+    sanitized = "__asan_init" in subprocess.run(["readelf", "--dyn-syms", "--wide", str(recorder)],
+                                                capture_output=True, text=True, check=True).stdout
+
+    def inside(name: str) -> bool:
+        own = re.sub(r"^(typeinfo for|typeinfo name for|vtable for) ", "", name).startswith("recording::")
+        return own or (sanitized and ("std::" in name or name.startswith("__odr_asan")))
+
+    outside = [name for name in names if not inside(name)]
     assert len(names) > 1 and outside == []
 
 
