@@ -21,6 +21,8 @@ inline constexpr std::uint32_t kFormatVersion = 1;
 inline constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
 // No record may claim more than this; a longer length means the file is not a recording of ours.
 inline constexpr std::uint32_t kLargestRecord = 64u << 20;
+// A replay reads no file a recording names that is larger than this (a video of hours is smaller).
+inline constexpr std::uint64_t kLargestReplayedFile = std::uint64_t{4} << 30;
 
 enum class RecordKind : std::uint8_t {
     Call = 1,         // library, function, arguments, result, error text

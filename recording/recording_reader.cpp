@@ -48,10 +48,24 @@ RecordingReader::RecordingReader(std::string name, std::string bytes) : name_(st
 }
 
 bool RecordingReader::Next(Record& record) {
+    return Read(record, nullptr);
+}
+
+bool RecordingReader::NextBeforeCut(Record& record, std::string& cut) {
+    cut.clear();
+    return Read(record, &cut);
+}
+
+bool RecordingReader::Read(Record& record, std::string* cut) {
     if (at_ == bytes_.size()) return false;
     std::uint64_t number = records_ + 1;
     std::string where = "record " + std::to_string(number) + " (at byte " + std::to_string(at_) + ")";
-    if (bytes_.size() - at_ < kRecordHeadSize) Fail("ends inside " + where + ": it was cut short");
+    const auto cutShort = [&](const std::string& what) {
+        if (cut == nullptr) Fail(what);
+        *cut = "the recording \"" + name_ + "\" " + what;
+        return false;
+    };
+    if (bytes_.size() - at_ < kRecordHeadSize) return cutShort("ends inside " + where + ": it was cut short");
     ByteReader head(std::string_view(bytes_).substr(at_, kRecordHeadSize));
     std::uint8_t kind = head.U8("the record's kind");
     std::uint32_t length = head.U32("the record's length");
@@ -61,8 +75,8 @@ bool RecordingReader::Next(Record& record) {
     }
     if (length > kLargestRecord) Fail("has " + where + " claiming " + std::to_string(length) + " bytes: the file is damaged");
     if (bytes_.size() - at_ - kRecordHeadSize < length) {
-        Fail("ends inside " + where + " (" + std::to_string(length) + " bytes announced, " +
-             std::to_string(bytes_.size() - at_ - kRecordHeadSize) + " there): it was cut short");
+        return cutShort("ends inside " + where + " (" + std::to_string(length) + " bytes announced, " +
+                        std::to_string(bytes_.size() - at_ - kRecordHeadSize) + " there): it was cut short");
     }
     record.kind = static_cast<RecordKind>(kind);
     record.payload.assign(bytes_, at_ + kRecordHeadSize, length);

@@ -24,10 +24,15 @@ public:
     static RecordingReader FromFile(const std::string& path);
 
     const Header& FileHeader() const { return header_; }
-    // The next record; false after the last one.
+    // The next record; false after the last one. A recording that ends inside a record is refused.
     bool Next(Record& record);
+    // The next whole record; false after the last one, or at a record that the file ends inside (a
+    // recording cut short by a full disk, a size limit or a cut attachment), with `cut` then saying where.
+    bool NextBeforeCut(Record& record, std::string& cut);
 
 private:
+    // Reads the next record; at a cut, throws unless `cut` is there to take the message.
+    bool Read(Record& record, std::string* cut);
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::string name_;

@@ -33,6 +33,8 @@ struct Session {
     std::recursive_mutex mutex;
     int file = -1;
     std::string path;
+    // The bytes of the file up to the end of its last whole record.
+    off_t whole = 0;
     std::deque<std::pair<RecordKind, std::string>> fed;
     std::string divergence;
     std::map<StatePart, StateDigester> digesters;
@@ -71,17 +73,24 @@ void StopRecording(Session& session, const std::string& why) {
     CloseFile(session);
 }
 
+// A failed write (a full disk, a size limit) may have left part of the record in the file: the file is cut
+// back to its last whole record, so that it replays up to there.
 void WriteThrough(Session& session, const std::string& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         ssize_t count = ::write(session.file, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            StopRecording(session, std::strerror(errno));
+            std::string why = count < 0 ? std::strerror(errno) : "the file takes no more";
+            why += ::ftruncate(session.file, session.whole) == 0
+                       ? "; the file is cut back to its last whole record (" + std::to_string(session.whole) + " bytes)"
+                       : std::string("; cannot cut the file back to its last whole record: ") + std::strerror(errno);
+            StopRecording(session, why);
             return;
         }
         written += static_cast<std::size_t>(count);
     }
+    session.whole += static_cast<off_t>(bytes.size());
 }
 
 std::string HeaderBytes() {
@@ -111,15 +120,31 @@ void StartFromEnvironment() {
     (void)started;
 }
 
+// The file is made afresh and never opened over an existing one: another process recording into the same
+// name (a helper that inherited QUILLON_RECORD) would otherwise cut it short or write into its middle. It
+// holds what was typed, so only its owner reads it.
+int CreateExclusively(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
 bool StartRecording(const std::string& path) {
     Stop();
     Session& session = TheSession();
     std::lock_guard lock(session.mutex);
     session.path = path;
     session.frame = 0;
-    session.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    session.whole = 0;
+    session.file = CreateExclusively(path);
+    if (session.file < 0 && errno == EEXIST) {
+        session.path = path + "-" + std::to_string(::getpid());
+        session.file = CreateExclusively(session.path);
+        if (session.file >= 0) {
+            std::fprintf(stderr, "Quillon: \"%s\" exists already (an earlier recording, or another process's): recording into \"%s\"\n",
+                         path.c_str(), session.path.c_str());
+        }
+    }
     if (session.file < 0) {
-        std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "Quillon: cannot record into \"%s\": %s\n", session.path.c_str(), std::strerror(errno));
         return false;
     }
     static const bool stopsInChildren = (::pthread_atfork(nullptr, nullptr, &StopInForkedChild), true);
@@ -127,6 +152,12 @@ bool StartRecording(const std::string& path) {
     detail::currentMode = Mode::Recording;
     WriteThrough(session, HeaderBytes());
     return IsRecording();
+}
+
+std::string RecordingPath() {
+    Session& session = TheSession();
+    std::lock_guard lock(session.mutex);
+    return IsRecording() ? session.path : std::string();
 }
 
 void Stop() {
@@ -162,6 +193,8 @@ void NoteFileRead(const char* path) {
     if (path == nullptr) return;
     ByteWriter record;
     record.Text(path);
+    // A path that is not a regular file is kept as missing: the recorder reads nothing that the call
+    // itself would then not find (a FIFO's bytes) and never waits on it.
     const std::optional<FileDigest> file = DigestOfFile(path);
     record.U64(file ? file->size : kAbsent).U64(file ? file->digest : 0);
     Write(RecordKind::File, record.Written());

@@ -40,10 +40,13 @@ inline bool IsActive() {
 // and takes the variable out of the environment: programs the process starts do not record over it.
 RECORDING_API void StartFromEnvironment();
 
-// Records from now on into `path` (replacing the file), as QUILLON_RECORD does from the start; a
-// recording already running ends first. False, with the reason on standard error, when the file
-// cannot be made.
+// Records from now on into `path`, as QUILLON_RECORD does from the start; a recording already running
+// ends first. The file is made new (mode 0600): when `path` exists already, the recording goes to
+// "path-PID" instead, which standard error names, and an existing file is never written over. False,
+// with the reason on standard error, when no file can be made.
 RECORDING_API bool StartRecording(const std::string& path);
+// The file being recorded into now ("path" or "path-PID"); "" when not recording.
+RECORDING_API std::string RecordingPath();
 // Ends the recording (or replay); calls go on unrecorded. A forked child stops recording by itself.
 RECORDING_API void Stop();
 

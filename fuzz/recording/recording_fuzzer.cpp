@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a recording, read record by record as quillon-replay reads it before
-// it replays anything, each call record decoded and its arguments and result written out as a
-// divergence report or --print shows them. A damaged, cut, foreign or newer file must end in a
+// it replays anything, each call record decoded, its arguments and result written out as a divergence
+// report or --print shows them, and its arguments checked against their types and extents. A damaged, cut, foreign or newer file must end in a
 // RecordingError that says what is wrong; any other exception escapes and libFuzzer reports it.
 #include <cstddef>
 #include <cstdint>
@@ -14,21 +14,15 @@
 
 namespace {
 
-const replay::ReplayFunction* Find(recording::Library library, const std::string& name) {
-    const replay::LibraryFunctions& functions = replay::kLibraryFunctions[static_cast<std::size_t>(library)];
-    for (std::size_t i = 0; i < functions.count; ++i) {
-        if (name == functions.functions[i].name) return &functions.functions[i];
-    }
-    return nullptr;
-}
-
 // The call's values as the report writes them, read in the types of the function the record names,
-// whatever its bytes say.
+// whatever its bytes say, and checked as the replay checks them before it runs anything.
 void WriteOut(const recording::CallFields& call) {
-    const replay::ReplayFunction* function = Find(call.library, call.function);
+    const replay::ReplayFunction* function = replay::FindFunction(call.library, call.function);
     if (function == nullptr) return;
     replay::ArgumentsText(function->parameters, call.arguments);
     replay::ResultText(function->result, call.result);
+    replay::ArgumentChecker arguments(call.arguments);
+    function->check(arguments);
 }
 
 }  // namespace

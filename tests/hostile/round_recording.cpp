@@ -60,6 +60,9 @@ std::filesystem::path RecordingPath(const Profile& profile, const std::filesyste
 
 RecordedCalls::RecordedCalls(std::filesystem::path path) : path_(std::move(path)) {
     if (path_.empty()) return;
+    // The round's own name: an earlier run's file of that round is replaced, as the recorder never does.
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
     if (!recording::StartRecording(path_.string())) {
         throw std::runtime_error("cannot record the round's calls into " + path_.string() + " (see above why)");
     }

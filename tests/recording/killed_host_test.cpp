@@ -1,16 +1,21 @@
 // A host that dies in the middle of its run leaves a recording that reads whole up to its last call:
 // each record is written through as it happens, with nothing held back for an exit that never comes.
+// A host whose disk fills up, or that reaches its file size limit, leaves one cut back to its last whole
+// record.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "odewrap/odewrap.h"
 #include "recording/byte_stream.h"
 #include "recording/session.h"
+#include "child_process.h"
 #include "recording_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -71,5 +76,36 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ExitedWithoutCleanUp", [] { _exit(0); },
                [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }}),
     [](const ::testing::TestParamInfo<Ending>& param) { return std::string(param.param.name); });
+
+// The header is 24 bytes, odeWorldCreate's record 44 and each odeWorldSetGravity's 60: each limit falls
+// inside a record, which a write then leaves half in the file before the next write fails.
+TEST(SizeLimitedHost, LeavesItsRecordingCutBackToItsLastWholeRecord) {
+    const struct {
+        rlim_t limit;
+        std::size_t callsKept;
+        std::uintmax_t bytesKept;
+    } cases[] = {{50, 0, 24}, {100, 1, 68}, {200, 3, 188}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a limit of " + std::to_string(c.limit) + " bytes");
+        const std::filesystem::path folder = testing_support::TestTempFolder("size_limited_" + std::to_string(c.limit));
+        const std::string path = (folder / "limited.rec").string();
+        // The message goes through a pipe: the limit would cut short a file it went to.
+        const auto end = recording::testing::RunInChild([&] {
+            // Past the limit a write fails with EFBIG rather than the process being killed.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(6);
+            RecordThenEnd(path, [] { _exit(recording::IsRecording() ? 7 : 0); });
+        });
+        ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << "the child ended with status " << end.status;
+
+        EXPECT_EQ(std::filesystem::file_size(path), c.bytesKept);
+        EXPECT_EQ(end.said,
+                  "Quillon: recording into \"" + path + "\" stopped: File too large; the file is cut back to its last whole record (" +
+                      std::to_string(c.bytesKept) + " bytes)\n");
+        // Read whole: a record cut short would be refused.
+        EXPECT_EQ(recording::testing::ReadRecording(path).records.size(), c.callsKept);
+    }
+}
 
 }  // namespace

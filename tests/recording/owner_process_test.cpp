@@ -1,16 +1,19 @@
 // A recording belongs to the process that started it: a child it forks writes nothing into it, and a
-// program it starts does not record over it, although both inherit what would let them.
+// program it starts does not record over it, although both inherit what would let them: the file is made
+// new, never opened over one that is there.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "odewrap/odewrap.h"
 #include "recording/byte_stream.h"
 #include "recording/session.h"
+#include "child_process.h"
 #include "recording_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,10 +21,6 @@ namespace {
 
 using recording::ByteWriter;
 using recording::RecordKind;
-
-std::string TempPath(const char* name) {
-    return (testing_support::TestTempFolder("recording_owner") / name).string();
-}
 
 // In both tests the recorded process makes a world and sets its gravity to (1, 2, 3): its recording must
 // hold those two calls and nothing of its child's.
@@ -40,7 +39,7 @@ protected:
 };
 
 TEST_F(RecordingOwner, AForkedChildWritesNothingIntoItsParentsRecording) {
-    const std::string path = TempPath("parent.rec");
+    const std::string path = (testing_support::TestTempFolder("recording_owner") / "parent.rec").string();
     ASSERT_TRUE(recording::StartRecording(path));
     const OdeHandle world = odeWorldCreate();
     const pid_t child = fork();
@@ -62,20 +61,42 @@ TEST_F(RecordingOwner, AForkedChildWritesNothingIntoItsParentsRecording) {
 }
 
 // recorded_host runs a child of its own in the environment QUILLON_RECORD was set in; the child makes
-// calls of its own, and the parent goes on after it.
+// calls of its own, and the parent goes on after it. A child that is handed the variable again (as a
+// Python host hands on os.environ) finds the parent's file there and records beside it, into NAME-PID.
 TEST_F(RecordingOwner, AProgramTheRecordedProcessStartsDoesNotRecordOverItsRecording) {
-    const std::string path = TempPath("host.rec");
-    const pid_t host = fork();
-    ASSERT_NE(host, -1);
-    if (host == 0) {
-        setenv(recording::kRecordVariable, path.c_str(), 1);
-        execl(RECORDED_HOST, RECORDED_HOST, static_cast<char*>(nullptr));
-        _exit(127);
+    const struct {
+        const char* name;
+        bool handsTheVariableOn;
+    } cases[] = {{"the variable taken out", false}, {"the variable handed on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = testing_support::TestTempFolder(std::string("recording_owner_") + (c.handsTheVariableOn ? "on" : "out"));
+        const std::string path = (folder / "host.rec").string();
+        const auto end = recording::testing::RunInChild([&] {
+            setenv(recording::kRecordVariable, path.c_str(), 1);
+            execl(RECORDED_HOST, RECORDED_HOST, c.handsTheVariableOn ? path.c_str() : static_cast<char*>(nullptr),
+                  static_cast<char*>(nullptr));
+        });
+        ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << RECORDED_HOST << " ended with status " << end.status << ": " << end.said;
+        ExpectTheParentsCallsAlone(path);
+
+        std::vector<std::string> others;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename() != "host.rec") others.push_back(entry.path().filename().string());
+        }
+        if (!c.handsTheVariableOn) {
+            EXPECT_EQ(others, std::vector<std::string>{});
+            EXPECT_EQ(end.said, "");
+            continue;
+        }
+        ASSERT_EQ(others.size(), 1u) << end.said;
+        EXPECT_EQ(others[0].rfind("host.rec-", 0), 0u) << others[0];
+        EXPECT_EQ(end.said, "Quillon: \"" + path + "\" exists already (an earlier recording, or another process's): recording into \"" +
+                            (folder / others[0]).string() + "\"\n");
+        const auto child = recording::testing::ReadRecording((folder / others[0]).string());
+        ASSERT_EQ(child.records.size(), 4u);
+        EXPECT_EQ(child.records[3].call.arguments, child.records[0].call.result + ByteWriter().Float(7).Float(7).Float(7).Written());
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(host, &status, 0), host);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << RECORDED_HOST << " ended with status " << status;
-    ExpectTheParentsCallsAlone(path);
 }
 
 }  // namespace

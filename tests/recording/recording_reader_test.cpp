@@ -139,6 +139,47 @@ TEST(RecordingReader, RefusesDamagedForeignAndNewerFilesSayingWhatIsWrong) {
     }
 }
 
+// A replay plays the whole records before a cut (a full disk, a size limit, a cut attachment): the reader
+// stops there and says where; damage that is not a cut is refused as ever.
+TEST(RecordingReader, StopsBeforeTheRecordAFileEndsInsideAndSaysWhere) {
+    const std::string good = RecordBytes(RecordKind::FrameStep, "\x00\x00\x80\x3F"s);
+    const std::string thirdAt = std::to_string(24 + 2 * good.size());
+    const struct {
+        const char* name;
+        std::string bytes;
+        int whole;            // records read before the cut
+        std::string cut;      // "" for a whole file
+    } cases[] = {
+        {"whole", HeaderBytes() + good + good, 2, ""},
+        {"no record", HeaderBytes(), 0, ""},
+        {"cut inside a record's head", HeaderBytes() + good + good + good.substr(0, 1), 2,
+         "ends inside record 3 (at byte " + thirdAt + "): it was cut short"},
+        {"cut inside a record's payload", HeaderBytes() + good + good + good.substr(0, 8), 2,
+         "ends inside record 3 (at byte " + thirdAt + ") (4 bytes announced, 3 there): it was cut short"},
+        {"cut inside the first record", HeaderBytes() + good.substr(0, 5), 0,
+         "ends inside record 1 (at byte 24) (4 bytes announced, 0 there): it was cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingReader reader("cut.rec", c.bytes);
+        Record record;
+        std::string cut = "left over";
+        int read = 0;
+        while (reader.NextBeforeCut(record, cut)) {
+            ++read;
+            EXPECT_EQ(cut, "");
+        }
+        EXPECT_EQ(read, c.whole);
+        EXPECT_EQ(cut, c.cut.empty() ? "" : "the recording \"cut.rec\" " + c.cut);
+    }
+
+    RecordingReader damaged("bug.rec", HeaderBytes() + good + RecordBytes(7, 0, ""));
+    Record record;
+    std::string cut;
+    ASSERT_TRUE(damaged.NextBeforeCut(record, cut));
+    EXPECT_THROW(damaged.NextBeforeCut(record, cut), RecordingError);
+}
+
 TEST(RecordingReader, ReadsAFileAndNamesOneItCannotOpen) {
     const std::filesystem::path folder = testing_support::TestTempFolder("recording_reader");
     const std::string path = (folder / "saved.rec").string();

@@ -1,9 +1,12 @@
 // The session writing a recording without the engine: the ODE wrapper's calls as a host makes them,
 // calls made inside calls, frames, files read by name, and starting, stopping and restarting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -204,10 +207,14 @@ TEST_F(Session, RecordsTheSizeAndDigestOfEachFileReadByName) {
         std::fclose(out);
     }
     const std::string missing = TempPath("missing.bin");
+    // Not a regular file: reading it would wait for a writer, or take bytes the call itself wanted.
+    const std::string fifo = TempPath("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string path = TempPath("files.rec");
     ASSERT_TRUE(recording::StartRecording(path));
     recording::NoteFileRead(input.c_str());
     recording::NoteFileRead(missing.c_str());
+    recording::NoteFileRead(fifo.c_str());
     recording::NoteFileRead(nullptr);
     recording::Stop();
 
@@ -215,6 +222,7 @@ TEST_F(Session, RecordsTheSizeAndDigestOfEachFileReadByName) {
     const std::string expected[] = {
         ByteWriter().Text(input).U64(content.size()).U64(recording::Digest().Add(content.data(), content.size()).Value()).Written(),
         ByteWriter().Text(missing).U64(recording::kAbsent).U64(0).Written(),
+        ByteWriter().Text(fifo).U64(recording::kAbsent).U64(0).Written(),
     };
     ASSERT_EQ(file.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -235,7 +243,7 @@ TEST_F(Session, StopsBeforeARecordLongerThanTheReaderTakesAndKeepsWhatCameBefore
     } cases[] = {{recording::kLargestRecord, true}, {recording::kLargestRecord + std::size_t{1}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("a call record of " + std::to_string(c.payload) + " bytes");
-        const std::string path = TempPath("large.rec");
+        const std::string path = TempPath(c.written ? "large.rec" : "too-large.rec");
         ASSERT_TRUE(recording::StartRecording(path));
         const OdeHandle world = odeWorldCreate();
         testing::internal::CaptureStderr();
@@ -272,6 +280,37 @@ TEST_F(Session, SaysWhyItCannotRecordAndRecordsNothing) {
     EXPECT_FALSE(recording::IsRecording());
     odeWorldDestroy(odeWorldCreate());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A recording holds what was typed: only its owner reads it. An existing file is never written over, so
+// the recording goes beside it, and a second name taken too is a refusal.
+TEST_F(Session, MakesItsFileNewAndPrivateAndRecordsBesideAFileThatIsThere) {
+    const std::string path = TempPath("taken.rec");
+    const std::string beside = path + "-" + std::to_string(getpid());
+    {
+        std::ofstream earlier(path, std::ios::binary);
+        earlier << "an earlier recording";
+    }
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(recording::StartRecording(path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quillon: \"" + path +
+                  "\" exists already (an earlier recording, or another process's): recording into \"" + beside + "\"\n");
+    EXPECT_EQ(recording::RecordingPath(), beside);
+    odeWorldDestroy(odeWorldCreate());
+    recording::Stop();
+    EXPECT_EQ(recording::RecordingPath(), "");
+    std::ifstream earlier(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier recording");
+    EXPECT_EQ(FunctionsOf(ReadRecording(beside)), (std::vector<std::string>{"odeWorldCreate", "odeWorldDestroy"}));
+    EXPECT_EQ(std::filesystem::status(beside).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // Both names taken now.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(recording::StartRecording(path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quillon: cannot record into \"" + beside + "\": File exists\n");
+    EXPECT_FALSE(recording::IsRecording());
+    EXPECT_EQ(FunctionsOf(ReadRecording(beside)), (std::vector<std::string>{"odeWorldCreate", "odeWorldDestroy"}));
 }
 
 }  // namespace

@@ -212,4 +212,4 @@ def test_a_video_file_the_recording_read_must_be_there_as_it_was(tmp_path):
     (tmp_path / "clip.avi").unlink()
     missing = replay(tmp_path, "video.rec")
     assert missing.returncode == 2
-    assert 'the recording needs the file "clip.avi", which is missing here' in missing.stdout
+    assert 'the recording needs the file "clip.avi", which cannot be read here: No such file or directory' in missing.stdout

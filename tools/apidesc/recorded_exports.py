@@ -144,6 +144,22 @@ def _argument_read(export: dict, parameter: dict) -> str:
     raise DescriptionError(f"{export['name']}: the replayer does not know how to read '{parameter['name']}' ({kind})")
 
 
+def _argument_check(export: dict) -> list[str]:
+    """Reads the arguments in their types, then checks each block against the bytes its extent makes."""
+    reads, checks = [], []
+    for parameter in export["parameters"]:
+        kind, name = parameter["type"], parameter["name"]
+        if kind == "const char*":
+            reads.append("arguments.Text();")
+        elif kind in SCALARS:
+            reads.append(f"[[maybe_unused]] auto {name} = arguments.{SCALARS[kind][1]}();")
+        else:
+            size = RECORD_SIZES[kind] if kind in RECORD_SIZES else extent_expression(parameter["extent"])
+            reads.append(f"auto {name} = arguments.Block();")
+            checks.append(f'ArgumentChecker::Holds("{name}", {name}, {size});')
+    return reads + ["arguments.ExpectEnd();"] + checks
+
+
 def replay_table(description: dict) -> str:
     out = ["// Every export made again from its recorded arguments: written from the API description by",
            "// tools/apidesc/recorded_exports.py.",
@@ -177,7 +193,10 @@ def replay_table(description: dict) -> str:
                 out.append(f"    {result} result = function({names});")
                 out.append("    " + _result_write(export, "result", "written"))
             out += ["}", ""]
-            entries.append(f'    {{"{export["name"]}", "{_signature(export)}", "{result}", &{function}}},')
+            out.append(f"void {function}_check(ArgumentChecker& arguments) {{")
+            out += ["    " + line for line in _argument_check(export)]
+            out += ["}", ""]
+            entries.append(f'    {{"{export["name"]}", "{_signature(export)}", "{result}", &{function}, &{function}_check}},')
         tables.append((library["name"], entries))
     out.append("}  // namespace")
     out.append("")

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,28 @@ private:
     std::deque<std::string> kept_;
 };
 
+// Reads a recorded call's arguments in the types of its parameters without making the call, so that a
+// recording is checked whole before anything runs: a library is never handed an array shorter than the
+// count and stride beside it say, whatever the file claims.
+class ArgumentChecker {
+public:
+    explicit ArgumentChecker(const std::string& bytes) : reader_(bytes) {}
+
+    std::int32_t I32() { return reader_.I32("an integer argument"); }
+    float Float() { return reader_.Float("a float argument"); }
+    std::uint64_t Handle() { return reader_.U64("a handle argument"); }
+    void Text();
+    // The length of an array or record block; none for a null pointer.
+    std::optional<std::size_t> Block();
+    void ExpectEnd() const { reader_.ExpectEnd("the call's arguments"); }
+    // Throws unless the block of parameter `name`, when there is one, holds `expected` bytes, which the
+    // other arguments (its count and stride) or its type make.
+    static void Holds(const char* name, std::optional<std::size_t> length, std::size_t expected);
+
+private:
+    recording::ByteReader reader_;
+};
+
 struct ReplayFunction {
     const char* name;
     // `parameters` as the header declares them ("EngineHandle node, float x"); `result` its result type.
@@ -56,6 +79,8 @@ struct ReplayFunction {
     const char* result;
     // Calls the export at `address` with the arguments read and writes its result as the recorder does.
     void (*invoke)(void* address, ArgumentReader& arguments, recording::ByteWriter& result);
+    // Reads the arguments as `invoke` would and checks every array against its extent.
+    void (*check)(ArgumentChecker& arguments);
 };
 
 struct LibraryFunctions {
@@ -65,5 +90,8 @@ struct LibraryFunctions {
 
 // By recording::Library.
 extern const LibraryFunctions kLibraryFunctions[recording::kLibraryCount];
+
+// The entry of `name` in `library`'s table; null for a function the library does not have.
+const ReplayFunction* FindFunction(recording::Library library, const std::string& name);
 
 }  // namespace replay

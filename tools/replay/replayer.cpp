@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,7 +52,9 @@ void CheckHeader(const std::string& name, const recording::Header& header) {
     }
 }
 
-// A file the recorded call read must be here, as it was.
+// A file the recorded call read must be here, as it was: a regular file of the recorded size and digest.
+// The path comes from elsewhere, so the replay reads no more than the recorded size, of a regular file
+// only, and says nothing of a file it cannot read but that it cannot.
 void CheckFile(const std::string& payload) {
     recording::ByteReader reader(payload);
     std::string path;
@@ -62,11 +63,49 @@ void CheckFile(const std::string& payload) {
     std::uint64_t digest = reader.U64("the file's digest");
     reader.ExpectEnd("a file record");
     if (size == recording::kAbsent) return;  // it was missing then too; the call's result says the rest
-    const std::optional<recording::FileDigest> here = recording::DigestOfFile(path);
-    if (!here) throw recording::RecordingError("the recording needs the file \"" + path + "\", which is missing here");
+    const std::string named = "the file \"" + Escaped(path) + "\"";
+    if (size > recording::kLargestReplayedFile) {
+        throw recording::RecordingError("the recording claims " + named + " held " + std::to_string(size) +
+                                        " bytes, more than a replay reads (" + std::to_string(recording::kLargestReplayedFile) + ")");
+    }
+    std::string problem;
+    const std::optional<recording::FileDigest> here = recording::DigestOfFileUpTo(path, problem, size);
+    if (!here) throw recording::RecordingError("the recording needs " + named + ", which cannot be read here: " + problem);
     if (here->size != size || here->digest != digest) {
-        throw recording::RecordingError("the file \"" + path + "\" differs from the one recorded (" +
-                                        std::to_string(here->size) + " bytes here, " + std::to_string(size) + " then)");
+        throw recording::RecordingError(named + " differs from the one recorded (" + std::to_string(here->size) +
+                                        " bytes here, " + std::to_string(size) + " then)");
+    }
+}
+
+const ReplayFunction* FunctionOf(recording::Library library, const std::string& name) {
+    const ReplayFunction* entry = FindFunction(library, name);
+    if (entry == nullptr) {
+        throw recording::RecordingError("the recording calls \"" + Escaped(name) + "\", which " +
+                                        recording::LibraryName(library) + " does not have");
+    }
+    return entry;
+}
+
+// One pass over every call before anything runs: each decodes, names a function its library has, and
+// holds that function's arguments in their types with every array as long as its count and stride say.
+// A recording is outside input: a call the libraries would read past the end of is refused here.
+void CheckCalls(const std::string& name, const std::vector<recording::Record>& records) {
+    std::uint64_t calls = 0;
+    for (const recording::Record& record : records) {
+        if (record.kind != recording::RecordKind::Call) continue;
+        ++calls;
+        std::string function;
+        try {
+            recording::CallFields call = recording::DecodeCall(record.payload);
+            function = Escaped(call.function);
+            ArgumentChecker arguments(call.arguments);
+            FunctionOf(call.library, call.function)->check(arguments);
+        } catch (const recording::RecordingError& error) {
+            throw recording::RecordingError("the recording \"" + name + "\" has record " + std::to_string(record.number) +
+                                            " (at byte " + std::to_string(record.offset) + "), call " + std::to_string(calls) +
+                                            (function.empty() ? "" : " (" + function + ")") + ", that cannot be replayed: " +
+                                            error.what());
+        }
     }
 }
 
@@ -79,25 +118,17 @@ public:
             // Beside the replayer first (a build's output folder), as every host binds them.
             handles_[index] = LoadLibraryA(kLibraryNames[index]);
             if (handles_[index] == nullptr) throw recording::RecordingError("cannot load " + SonameOf(library) + LoadFailure(library));
-            for (std::size_t i = 0; i < kLibraryFunctions[index].count; ++i) {
-                tables_[index][kLibraryFunctions[index].functions[i].name] = &kLibraryFunctions[index].functions[i];
-            }
         }
-        auto entry = tables_[index].find(name);
-        if (entry == tables_[index].end()) {
-            throw recording::RecordingError(std::string("the recording calls \"") + name + "\", which " +
-                                            recording::LibraryName(library) + " does not have");
-        }
+        const ReplayFunction* entry = FunctionOf(library, name);
         void* address = dlsym(handles_[index], name.c_str());
         if (address == nullptr) throw recording::RecordingError(SonameOf(library) + " does not export " + name);
-        return {address, entry->second};
+        return {address, entry};
     }
 
     bool Loaded(recording::Library library) const { return handles_[static_cast<std::size_t>(library)] != nullptr; }
 
 private:
     std::array<void*, recording::kLibraryCount> handles_{};
-    std::array<std::map<std::string, const ReplayFunction*>, recording::kLibraryCount> tables_;
 };
 
 std::string CallText(std::uint64_t number, const recording::CallFields& call, const ReplayFunction& function) {
@@ -115,9 +146,13 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
     try {
         recording::RecordingReader reader = recording::RecordingReader::FromFile(options.recording);
         CheckHeader(options.recording, reader.FileHeader());
-        // The whole file is read first, so that a damaged one is refused before anything runs.
+        // The whole file is read first, so that a damaged one is refused before anything runs. One cut
+        // inside a record (a full disk, a size limit) still replays the whole records before the cut.
         std::vector<recording::Record> records;
-        for (recording::Record record; reader.Next(record);) records.push_back(std::move(record));
+        std::string cut;
+        for (recording::Record record; reader.NextBeforeCut(record, cut);) records.push_back(std::move(record));
+        bool stoppedWhereAsked = false;
+        CheckCalls(options.recording, records);
         recording::StartReplay();
         for (const recording::Record& record : records) {
             if (record.kind == recording::RecordKind::File) {
@@ -152,18 +187,19 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
                 report << "  answered " << ResultText(function->result, result.Written()) << ", recorded "
                        << ResultText(function->result, call.result) << "\n";
                 if (error != call.error) {
-                    report << "  error \"" << error << "\", recorded \"" << call.error << "\"\n";
+                    report << "  error \"" << Escaped(error) << "\", recorded \"" << Escaped(call.error) << "\"\n";
                 }
                 return ReplayOutcome::Diverged;
             }
             if (options.print) {
                 report << CallText(calls, call, *function) << " = " << ResultText(function->result, call.result);
-                report << (call.error.empty() ? "" : "  (" + call.error + ")") << "\n";
+                report << (call.error.empty() ? "" : "  (" + Escaped(call.error) + ")") << "\n";
             }
             if (call.library == recording::Library::Quillon && call.function == "Render3D") ++frames;
             if ((options.untilCall && calls >= *options.untilCall) ||
                 (options.untilFunction && call.function == *options.untilFunction) ||
                 (options.frames && frames >= *options.frames)) {
+                stoppedWhereAsked = true;
                 break;
             }
         }
@@ -175,6 +211,10 @@ ReplayOutcome Replay(const ReplayOptions& options, std::ostream& report) {
             if (save(options.screenshot.c_str()) != 1) {
                 throw recording::RecordingError("cannot save the screenshot \"" + options.screenshot + "\"");
             }
+        }
+        if (!cut.empty() && !stoppedWhereAsked) {
+            throw recording::RecordingError(cut + "; the " + std::to_string(calls) + " calls and " + std::to_string(frames) +
+                                            " frames before it replayed as recorded");
         }
     } catch (const recording::RecordingError& error) {
         report << "quillon-replay: " << error.what() << "\n";

@@ -30,7 +30,7 @@ std::string ValueText(const std::string& type, recording::ByteReader& reader) {
     if (type == "float") return FloatText(reader.Float("a float"));
     if (type == "EngineHandle" || type == "OdeHandle") return Hex(reader.U64("a handle"));
     std::string bytes;
-    if (type == "const char*") return reader.Text("a text", bytes) ? "\"" + bytes + "\"" : "null";
+    if (type == "const char*") return reader.Text("a text", bytes) ? "\"" + Escaped(bytes) + "\"" : "null";
     if (type == "const uint8_t*") {
         bool present = reader.U8("whether there is a frame") != 0;
         std::uint64_t digest = reader.U64("the frame's digest");
@@ -67,6 +67,24 @@ std::vector<Parameter> ParametersOf(const std::string& declaration) {
 }
 
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            escaped += '\\';
+            escaped += c;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            escaped += c;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            escaped += code;
+        }
+    }
+    return escaped;
+}
 
 std::string ArgumentsText(const std::string& parameters, const std::string& bytes) {
     recording::ByteReader reader(bytes);
